@@ -1,0 +1,210 @@
+#include "platform/display/clip.h"
+
+#include <algorithm>
+
+#include "platform/base/log.h"
+#include "platform/display/stage.h"
+
+namespace eq {
+
+namespace {
+std::shared_ptr<const Timeline> emptyTimeline() {
+  static const std::shared_ptr<const Timeline> kEmpty = std::make_shared<Timeline>();
+  return kEmpty;
+}
+}  // namespace
+
+Clip::Clip(const ClipInit& init)
+    : timeline_(init.timeline ? init.timeline : emptyTimeline()),
+      factory_(init.factory),
+      symbolName_(init.symbolName) {
+  slots_.resize(timeline_->placements.size());
+  auto made = syncChildren(1);
+  pendingNewborn_.insert(pendingNewborn_.end(), made.begin(), made.end());
+}
+
+Clip::~Clip() = default;
+
+std::string Clip::className() const {
+  std::string base = DisplayObject::className();
+  if (base != "Container") return base;
+  return symbolName_.empty() ? "Clip" : symbolName_;
+}
+
+std::string Clip::currentLabel() const {
+  const std::string* label = timeline_->labelAt(frame_);
+  return label ? *label : std::string();
+}
+
+int Clip::frameOfLabel(std::string_view label) const { return timeline_->frameOf(std::string(label)); }
+
+void Clip::gotoAndStop(int frame) {
+  playing_ = false;
+  moveTo(frame);
+}
+
+void Clip::gotoAndPlay(int frame) {
+  playing_ = true;
+  moveTo(frame);
+}
+
+void Clip::gotoAndStop(std::string_view label) {
+  int frame = frameOfLabel(label);
+  if (frame == 0) {
+    logError("content: clip '", pathOf(*this), "' (", className(), ") has no frame label '", label, "'");
+    return;
+  }
+  gotoAndStop(frame);
+}
+
+void Clip::gotoAndPlay(std::string_view label) {
+  int frame = frameOfLabel(label);
+  if (frame == 0) {
+    logError("content: clip '", pathOf(*this), "' (", className(), ") has no frame label '", label, "'");
+    return;
+  }
+  gotoAndPlay(frame);
+}
+
+void Clip::nextFrame() {
+  playing_ = false;
+  if (frame_ < totalFrames()) moveTo(frame_ + 1);
+}
+
+void Clip::prevFrame() {
+  playing_ = false;
+  if (frame_ > 1) moveTo(frame_ - 1);
+}
+
+void Clip::advance() {
+  if (!playing_ || !arrived_) return;
+  int next = frame_ >= totalFrames() ? 1 : frame_ + 1;
+  moveTo(next);
+}
+
+void Clip::addFrameScript(int frame, std::function<void()> script) {
+  if (frame < 1 || frame > totalFrames()) {
+    logError("content: clip ", className(), " has no frame ", frame, " for its frame script (", totalFrames(),
+             " frames)");
+    return;
+  }
+  scripts_[frame].push_back(std::move(script));
+}
+
+void Clip::addFrameScript(std::string_view label, std::function<void()> script) {
+  int frame = frameOfLabel(label);
+  if (frame == 0) {
+    logError("content: clip ", className(), " has no frame label '", label, "' for its frame script");
+    return;
+  }
+  scripts_[frame].push_back(std::move(script));
+}
+
+void Clip::arriveFirstTime() {
+  if (arrived_) return;
+  arrived_ = true;
+  WeakRef<Clip> self(this);
+  runScript(frame_);
+  if (!self) return;
+  std::vector<WeakRef<Clip>> newborn = std::move(pendingNewborn_);
+  pendingNewborn_.clear();
+  finishArrival(newborn);
+}
+
+void Clip::onAddedToStage() {
+  if (!arrived_ && !timelinePlaced_) {
+    arriveFirstTime();
+    return;
+  }
+  DisplayObject::onAddedToStage();
+}
+
+void Clip::moveTo(int frame) {
+  frame = std::clamp(frame, 1, totalFrames());
+  if (!arrived_) {
+    // Not yet shown: only the children change; the first arrival runs the script.
+    if (frame == frame_) return;
+    frame_ = frame;
+    markChanged();
+    auto made = syncChildren(frame);
+    pendingNewborn_.insert(pendingNewborn_.end(), made.begin(), made.end());
+    return;
+  }
+  if (frame == frame_) return;
+  if (arrivalDepth_ >= kMaxArrivalDepth) {
+    logError("content: clip '", pathOf(*this), "' (", className(), ") moved itself ", kMaxArrivalDepth,
+             " times inside its own frame scripts; frame ", frame, " was not entered");
+    return;
+  }
+  WeakRef<Clip> self(this);
+  ++arrivalDepth_;
+  frame_ = frame;
+  markChanged();
+  auto newborn = syncChildren(frame);
+  runScript(frame);
+  if (!self) return;
+  finishArrival(newborn);
+  if (self) --arrivalDepth_;
+}
+
+void Clip::runScript(int frame) {
+  auto it = scripts_.find(frame);
+  if (it == scripts_.end()) return;
+  WeakRef<Clip> self(this);
+  // Copy: a script may add scripts (it should not, but must not crash if it does).
+  std::vector<std::function<void()>> scripts = it->second;
+  for (auto& script : scripts) {
+    script();
+    if (!self) return;
+  }
+}
+
+void Clip::finishArrival(std::vector<WeakRef<Clip>>& newborn) {
+  for (auto& ref : newborn) {
+    if (Clip* child = ref.get()) child->arriveFirstTime();
+  }
+}
+
+size_t Clip::insertionIndexFor(size_t placementIndex) const {
+  for (size_t j = placementIndex; j-- > 0;) {
+    DisplayObject* o = slots_[j].object.get();
+    if (o && o->parent() == this) return static_cast<size_t>(childIndex(o)) + 1;
+  }
+  return 0;
+}
+
+std::vector<WeakRef<Clip>> Clip::syncChildren(int frame) {
+  std::vector<WeakRef<Clip>> made;
+  const auto& placements = timeline_->placements;
+  Stage* st = stage();
+  for (size_t i = 0; i < placements.size(); ++i) {
+    const Placement& p = placements[i];
+    PlacedSlot& slot = slots_[i];
+    bool inSpan = p.from <= frame && frame <= p.to;
+    DisplayObject* obj = slot.object.get();
+    if (obj && obj->parent() != this) obj = nullptr;  // code took it elsewhere
+    if (!inSpan) {
+      if (obj) discard(removeChild(obj), st);
+      slot = PlacedSlot{};
+      continue;
+    }
+    if (obj) {
+      if (p.keyAt(frame)) p.propsAt(frame).applyTo(*obj);
+      continue;
+    }
+    if (slot.made || !factory_) continue;  // removed by code while its span lasts
+    std::unique_ptr<DisplayObject> instance = factory_->createInstance(p.symbol);
+    slot.made = true;
+    if (!instance) continue;
+    instance->setName(p.name);
+    p.propsAt(frame).applyTo(*instance);
+    Clip* asClip = instance->kind() == ObjectKind::Clip ? static_cast<Clip*>(instance.get()) : nullptr;
+    if (asClip) asClip->timelinePlaced_ = true;
+    slot.object = WeakRef<DisplayObject>(instance.get());
+    addChildAt(std::move(instance), insertionIndexFor(i));
+    if (asClip) made.emplace_back(asClip);
+  }
+  return made;
+}
+
+}  // namespace eq

@@ -1,0 +1,80 @@
+#pragma once
+// Draws the display tree into a pixel frame. Backends (Cairo today, a browser canvas
+// later) sit behind this interface; no backend types appear here.
+//
+// A frame redraws only what changed: each drawn piece's device bounds are remembered,
+// and a render repaints the union of old and new bounds of changed pieces. Static art is
+// rasterised once per output size and reused.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/color.h"
+#include "platform/base/geometry.h"
+#include "platform/base/result.h"
+
+namespace eq {
+
+class Stage;
+
+// Premultiplied ARGB32 in native byte order (one uint32 per pixel, alpha in the top byte).
+struct PixelView {
+  const uint8_t* data = nullptr;
+  int width = 0, height = 0, stride = 0;  // stride in bytes
+};
+
+// Counters from the last render, for the benchmark and for tuning.
+struct RenderStats {
+  int piecesDrawn = 0;     // leaves and filtered groups painted in the damaged area
+  int cacheHits = 0;       // pieces blitted from a cached raster
+  int cacheMisses = 0;     // rasters made this frame
+  int liveDraws = 0;       // pieces drawn as vectors (animating scale or rotation, or too big)
+  size_t cacheBytes = 0;   // pixels held by all raster caches
+  int damageRects = 0;
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  // The window's size in pixels (hi-dpi aware). A change drops every raster cache.
+  virtual void setOutputSize(int pixelWidth, int pixelHeight) = 0;
+  // Colour under the stage; opaque white by default.
+  virtual void setBackground(Color color) = 0;
+
+  // Draws the stage stretched to the output size (x and y scaled independently).
+  // Returns false when nothing was drawn: the stage revision and size are unchanged, or
+  // the change touched no pixels. Masks must be objects on the stage to be tracked.
+  virtual bool render(const Stage& stage) = 0;
+  virtual PixelView pixels() const = 0;
+  // Output-pixel area changed by the last render (empty after a skipped frame).
+  virtual Rect lastDamage() const = 0;
+  virtual RenderStats stats() const = 0;
+
+  // Writes the current frame; slow (tens of ms), keep it out of the frame loop.
+  virtual Status writePng(const std::string& path) const = 0;
+  // One-off render at w x h into a PNG (headless screenshots); leaves this renderer's
+  // frame and caches alone.
+  virtual Status renderToPng(const Stage& stage, int width, int height, const std::string& path) = 0;
+};
+
+std::unique_ptr<Renderer> makeCairoRenderer();
+
+// Bounds of an element (empty id: the whole document) in document units, strokes
+// included. SVG documents are loaded once per file and shared with the renderers.
+Result<Rect> measureSvg(const std::string& file, const std::string& elementId);
+
+// One frame for a contact sheet: a caption and cellW x cellH premultiplied ARGB32
+// pixels (row stride cellW * 4).
+struct SheetCell {
+  std::string caption;
+  std::vector<uint8_t> pixels;
+};
+
+// Lays frames out in a grid, captions under each, and writes a PNG.
+Status writeContactSheet(const std::vector<SheetCell>& cells, int cellW, int cellH, int columns,
+                         const std::string& path);
+
+}  // namespace eq

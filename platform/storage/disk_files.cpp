@@ -1,0 +1,139 @@
+#include "platform/storage/disk_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace eq {
+namespace {
+
+std::string errnoText(int err) { return std::strerror(err); }
+
+// Closes on every path out.
+struct Fd {
+  int fd = -1;
+  explicit Fd(int f) : fd(f) {}
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  // Closes now so the caller sees the error (some file systems report late).
+  int release() {
+    int rc = ::close(fd);
+    fd = -1;
+    return rc;
+  }
+};
+
+class DiskFiles final : public StorageFiles {
+ public:
+  Status writeNew(const std::string& path, std::string_view bytes) override {
+    Fd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (file.fd < 0) {
+      int err = errno;
+      return Error{path, "cannot create: " + errnoText(err) +
+                             (err == ENOENT ? " (does the data folder exist?)" : "")};
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      ssize_t n = ::write(file.fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return Error{path, "write failed: " + errnoText(n < 0 ? errno : EIO)};
+      done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(file.fd) != 0) return Error{path, "flush to disk failed: " + errnoText(errno)};
+    if (file.release() != 0) return Error{path, "close failed: " + errnoText(errno)};
+    return okStatus();
+  }
+
+  Status keepCopy(const std::string& from, const std::string& to) override {
+    ::unlink(to.c_str());
+    if (::link(from.c_str(), to.c_str()) == 0) return okStatus();
+    // Some file systems have no hard links; a synced copy serves as well.
+    FileRead read = readWholeFile(from, static_cast<std::size_t>(-1));
+    if (read.kind != FileRead::Kind::Read) {
+      return Error{from, "cannot copy: " + (read.reason.empty() ? "missing" : read.reason)};
+    }
+    return writeNew(to, read.bytes);
+  }
+
+  Status replace(const std::string& from, const std::string& to) override {
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+      return Error{to, "cannot rename " + from + " to it: " + errnoText(errno)};
+    }
+    return okStatus();
+  }
+
+  Status syncFolder(const std::string& folder) override {
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd < 0) return Error{folder, "cannot open folder to flush it: " + errnoText(errno)};
+    // Some file systems cannot flush a folder; their renames are as safe as they get.
+    if (::fsync(dir.fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
+      return Error{folder, "flush of folder failed: " + errnoText(errno)};
+    }
+    return okStatus();
+  }
+
+  void remove(const std::string& path) override { ::unlink(path.c_str()); }
+};
+
+}  // namespace
+
+std::unique_ptr<StorageFiles> makeDiskFiles() { return std::make_unique<DiskFiles>(); }
+
+FileRead readWholeFile(const std::string& path, std::size_t maxBytes) {
+  FileRead out;
+  // Non-blocking so a pipe at the path cannot hang the game; fstat refuses it below.
+  Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (file.fd < 0) {
+    if (errno == ENOENT) return out;
+    out.kind = FileRead::Kind::Unreadable;
+    out.reason = "cannot open: " + errnoText(errno);
+    return out;
+  }
+  out.kind = FileRead::Kind::Unreadable;
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0) {
+    out.reason = "cannot inspect: " + errnoText(errno);
+    return out;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    out.reason = "not a regular file";
+    return out;
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+    out.reason = "larger than " + std::to_string(maxBytes) + " bytes";
+    return out;
+  }
+  char buffer[16384];
+  for (;;) {
+    ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      out.reason = "read failed: " + errnoText(errno);
+      out.bytes.clear();
+      return out;
+    }
+    if (n == 0) break;
+    if (out.bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
+      out.reason = "larger than " + std::to_string(maxBytes) + " bytes";
+      out.bytes.clear();
+      return out;
+    }
+    out.bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  out.kind = FileRead::Kind::Read;
+  return out;
+}
+
+bool pathExists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+}  // namespace eq

@@ -1,0 +1,46 @@
+#pragma once
+// The file steps of a write-out, behind an interface so tests can make any
+// step fail or stop there as if the power went out.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/base/result.h"
+
+namespace eq {
+
+class StorageFiles {
+ public:
+  virtual ~StorageFiles() = default;
+  // Creates or truncates `path`, writes all of `bytes`, flushes it to the disk
+  // and closes it. Fails (with the file left partly written) on any error.
+  virtual Status writeNew(const std::string& path, std::string_view bytes) = 0;
+  // Makes `to` a second name for (or a durable copy of) `from`, replacing any
+  // file already at `to`. Fails if `from` cannot be read.
+  virtual Status keepCopy(const std::string& from, const std::string& to) = 0;
+  // Atomically renames `from` to `to`, replacing `to`.
+  virtual Status replace(const std::string& from, const std::string& to) = 0;
+  // Flushes the folder's entries (renames, new names) to the disk.
+  virtual Status syncFolder(const std::string& folder) = 0;
+  // Removes `path` if it is there; used to clean up, so it reports nothing.
+  virtual void remove(const std::string& path) = 0;
+};
+
+// The real steps, on the local file system.
+std::unique_ptr<StorageFiles> makeDiskFiles();
+
+// What reading one file found.
+struct FileRead {
+  enum class Kind { Missing, Unreadable, Read };
+  Kind kind = Kind::Missing;
+  std::string bytes;   // the contents when Read
+  std::string reason;  // why not when Unreadable
+};
+
+// Reads a regular file of at most `maxBytes`. Never throws.
+FileRead readWholeFile(const std::string& path, std::size_t maxBytes);
+
+// True if something (file, folder, link) is at `path`.
+bool pathExists(const std::string& path);
+
+}  // namespace eq

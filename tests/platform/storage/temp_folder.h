@@ -1,0 +1,43 @@
+#pragma once
+// A fresh folder per test, removed afterwards, plus small file helpers.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/base/log.h"
+
+namespace eq::test {
+
+class TempFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::setStderrEnabled(false);
+    std::string pattern = (std::filesystem::temp_directory_path() / "eq_storage_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+
+  std::string path(const std::string& file) const { return folder_ + "/" + file; }
+  void writeFile(const std::string& file, const std::string& bytes) const {
+    std::ofstream(path(file), std::ios::binary) << bytes;
+  }
+  std::string readFile(const std::string& file) const {
+    std::ifstream in(path(file), std::ios::binary);
+    std::stringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+  bool exists(const std::string& file) const { return std::filesystem::exists(path(file)); }
+
+  std::string folder_;
+};
+
+}  // namespace eq::test
