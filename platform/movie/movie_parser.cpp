@@ -470,6 +470,8 @@ Result<std::shared_ptr<const MovieData>> parseMovie(std::string_view text, const
     root = json::parse(text.begin(), text.end());
   } catch (const json::parse_error& e) {
     return Error{where, std::string("not valid JSON at byte ") + std::to_string(e.byte) + ": " + e.what()};
+  } catch (const json::exception& e) {
+    return Error{where, std::string("not readable JSON: ") + e.what()};  // e.g. a number too large
   }
   auto movie = std::make_shared<MovieData>();
   movie->path = where;
