@@ -12,9 +12,19 @@ int blurRadius(double blur, double deviceScale) {
 
 namespace {
 
+// Division by the box size as a multiply and shift (a divide per sample dominated the cost).
+struct Divider {
+  uint64_t mul;
+  explicit Divider(uint32_t div) : mul(((uint64_t{1} << 32) + div - 1) / div) {}
+  uint8_t operator()(uint32_t sum, uint32_t div) const {
+    return static_cast<uint8_t>(((sum + div / 2) * mul) >> 32);
+  }
+};
+
 // One horizontal pass per row, channels interleaved.
 void blurRows(uint8_t* data, int w, int h, int stride, int ch, int r, std::vector<uint32_t>& row) {
   const uint32_t div = static_cast<uint32_t>(2 * r + 1);
+  const Divider divide(div);
   row.resize(static_cast<size_t>(w) * ch);
   for (int y = 0; y < h; ++y) {
     uint8_t* line = data + static_cast<ptrdiff_t>(y) * stride;
@@ -27,7 +37,7 @@ void blurRows(uint8_t* data, int w, int h, int stride, int ch, int r, std::vecto
         if (x - r >= 0) sum -= line[(x - r) * ch + c];
       }
     }
-    for (int i = 0; i < w * ch; ++i) line[i] = static_cast<uint8_t>((row[i] + div / 2) / div);
+    for (int i = 0; i < w * ch; ++i) line[i] = divide(row[i], div);
   }
 }
 
@@ -36,6 +46,7 @@ void blurRows(uint8_t* data, int w, int h, int stride, int ch, int r, std::vecto
 void blurColumns(uint8_t* data, int w, int h, int stride, int ch, int r, std::vector<uint32_t>& sums,
                  std::vector<uint8_t>& ring) {
   const uint32_t div = static_cast<uint32_t>(2 * r + 1);
+  const Divider divide(div);
   const int n = w * ch;
   const int span = 2 * r + 1;
   sums.assign(static_cast<size_t>(n), 0);
@@ -50,7 +61,7 @@ void blurColumns(uint8_t* data, int w, int h, int stride, int ch, int r, std::ve
   for (int y = 0; y < h; ++y) {
     if (y + r < h) addRow(y + r);
     uint8_t* out = row(y);
-    for (int i = 0; i < n; ++i) out[i] = static_cast<uint8_t>((sums[i] + div / 2) / div);
+    for (int i = 0; i < n; ++i) out[i] = divide(sums[i], div);
     if (y - r >= 0) {
       const uint8_t* old = &ring[static_cast<size_t>((y - r) % span) * n];
       for (int i = 0; i < n; ++i) sums[i] -= old[i];

@@ -1,5 +1,6 @@
 #include "platform/render/path_parser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 

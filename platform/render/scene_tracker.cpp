@@ -75,6 +75,13 @@ CachedPlacement cachedPlacement(const Matrix& m, const Rect& local, int padX, in
 
 Rect livePlacement(const Matrix& m, const Rect& local) { return roundOut(m.apply(local)).inflated(1); }
 
+bool saneMatrix(const Matrix& m) {
+  for (double v : {m.a, m.b, m.c, m.d}) {
+    if (!(std::fabs(v) < 1e5)) return false;
+  }
+  return std::fabs(m.tx) < 1e7 && std::fabs(m.ty) < 1e7;
+}
+
 bool drawsAt(const DisplayObject& o, const std::unordered_set<const DisplayObject*>& masks) {
   return o.visible() && o.alpha() > 0 && o.kind() != ObjectKind::HitArea && !masks.count(&o);
 }
@@ -98,12 +105,13 @@ uint64_t ownArtSignature(const DisplayObject& o) {
 }
 
 uint64_t contentSignature(const DisplayObject& o) {
-  uint64_t h = hashFilters(ownArtSignature(o), o.filters());
-  h = hashMix(h, ptrBits(o.mask()));
+  // The root's own filters and mask are applied to this content, so they stay out.
+  uint64_t h = ownArtSignature(o);
   for (size_t i = 0; i < o.numChildren(); ++i) {
     const DisplayObject& c = *o.childAt(i);
     h = hashMatrix(hashMix(h, ptrBits(&c)), c.localMatrix());
     h = hashDouble(hashMix(h, c.visible()), c.alpha());
+    h = hashMix(hashFilters(h, c.filters()), ptrBits(c.mask()));
     h = hashMix(h, contentSignature(c));
   }
   return h;
@@ -165,8 +173,10 @@ void SceneTracker::walk(const DisplayObject& o, const Ctx& parent) {
   Ctx c = parent;
   c.m = parent.m * o.localMatrix();
   c.alpha = parent.alpha * o.alpha();
+  if (!saneMatrix(c.m)) return;
   if (const DisplayObject* mask = o.mask()) {
     Matrix mm = device_ * mask->stageMatrix();
+    if (!saneMatrix(mm)) return;
     c.clip = c.clip.intersected(roundOut(mm.apply(mask->localBounds())).inflated(1));
     c.sig = hashMatrix(hashMix(hashMix(c.sig, ptrBits(mask)), contentSignature(*mask)), mm);
   }
@@ -217,8 +227,10 @@ void SceneTracker::walk(const DisplayObject& o, const Ctx& parent) {
     const DisplayObject* child = o.childAt(i);
     if (!drawsAt(*child, masks_)) continue;
     walk(*child, c);
+    auto it = records_.find(child);
+    if (it == records_.end() || it->second.seenFrame != frame_) continue;
     drawn.push_back(child);
-    r.subtree = r.subtree.united(records_[child].subtree);
+    r.subtree = r.subtree.united(it->second.subtree);
   }
   if (drawn != r.children) {
     checkOrder(r.children, drawn);

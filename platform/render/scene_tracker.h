@@ -45,9 +45,11 @@ CachedPlacement cachedPlacement(const Matrix& m, const Rect& local, int padX = 1
 // Device bounds of content drawn directly with `m`.
 Rect livePlacement(const Matrix& m, const Rect& local);
 
+// Finite and within a range whose pixel coordinates fit an int; other objects are not drawn.
+bool saneMatrix(const Matrix& m);
 // Objects the walk draws: visible, not transparent, not a hit area, not used as a mask.
 bool drawsAt(const DisplayObject& o, const std::unordered_set<const DisplayObject*>& masks);
-// Signature of a subtree's content, ignoring the root's own transform and alpha.
+// Signature of a subtree's content, leaving out the root's own transform, alpha, filters and mask.
 uint64_t contentSignature(const DisplayObject& o);
 // Signature of a leaf's own art (art identity, or the text and its style).
 uint64_t ownArtSignature(const DisplayObject& o);

@@ -24,7 +24,6 @@ class TextPainter {
 
   // Draws in the field's local units, clipped to its box.
   void draw(cairo_t* cr, const TextField& field);
-  size_t layoutCount() const { return layouts_.size(); }
 
  private:
   PangoLayout* layoutFor(const TextField& field);

@@ -1,0 +1,307 @@
+#include "platform/render/cairo/cairo_renderer.h"
+
+#include <cmath>
+
+#include "platform/display/leaves.h"
+#include "platform/display/stage.h"
+#include "platform/render/box_blur.h"
+#include "platform/render/cairo/filter_effects.h"
+
+namespace eq {
+namespace {
+
+cairo_matrix_t toCairo(const Matrix& m) {
+  cairo_matrix_t c;
+  cairo_matrix_init(&c, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  return c;
+}
+
+void clipTo(cairo_t* cr, const Rect& r) {
+  cairo_identity_matrix(cr);
+  cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+  cairo_clip(cr);
+}
+
+bool hasOwnArt(const DisplayObject& o) {
+  return (o.kind() == ObjectKind::Graphic || o.kind() == ObjectKind::Text) && !o.contentBounds().empty;
+}
+
+// A matrix cairo accepts (a zero scale would put the context in an error state).
+bool drawable(const Matrix& m) { return saneMatrix(m) && std::fabs(m.a * m.d - m.b * m.c) > 1e-12; }
+
+std::shared_ptr<const void> pinOf(const Graphic& g) {
+  return std::visit([](const auto& p) { return std::shared_ptr<const void>(p); }, g.art());
+}
+
+}  // namespace
+
+void CairoRenderer::FilterEntry::release() {
+  if (content) cairo_surface_destroy(content);
+  if (result) cairo_surface_destroy(result);
+  content = result = nullptr;
+}
+
+CairoRenderer::CairoRenderer() : svg_(SvgLibrary::shared()) {}
+
+CairoRenderer::~CairoRenderer() {
+  dropCaches();
+  if (frame_) cairo_surface_destroy(frame_);
+}
+
+void CairoRenderer::dropCaches() {
+  rasters_.clear();
+  for (auto& [o, e] : filtered_) e.release();
+  filtered_.clear();
+  tracker_.clear();
+}
+
+void CairoRenderer::setOutputSize(int w, int h) {
+  w = std::max(1, w), h = std::max(1, h);
+  if (frame_ && w == width_ && h == height_) return;
+  if (frame_) cairo_surface_destroy(frame_);
+  frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  width_ = w, height_ = h;
+  dropCaches();
+  needFull_ = true;
+}
+
+void CairoRenderer::setBackground(Color color) {
+  if (color == background_) return;
+  background_ = color;
+  needFull_ = true;
+}
+
+PixelView CairoRenderer::pixels() const {
+  if (!frame_) return {};
+  cairo_surface_flush(frame_);
+  return {cairo_image_surface_get_data(frame_), width_, height_, cairo_image_surface_get_stride(frame_)};
+}
+
+bool CairoRenderer::render(const Stage& stage) {
+  if (!frame_) setOutputSize(static_cast<int>(std::lround(stage.stageWidth())), static_cast<int>(std::lround(stage.stageHeight())));
+  bool full = needFull_ || &stage != lastStage_;
+  if (!full && stage.revision() == lastRevision_) {
+    lastDamage_ = Rect{};
+    stats_.piecesDrawn = stats_.cacheHits = stats_.cacheMisses = stats_.liveDraws = stats_.damageRects = 0;
+    return false;
+  }
+  ++frameNo_;
+  tracker_.update(stage, width_, height_, full);
+  lastStage_ = &stage;
+  lastRevision_ = stage.revision();
+  needFull_ = false;
+  for (auto it = filtered_.begin(); it != filtered_.end();) {
+    if (!tracker_.record(it->first)) {
+      it->second.release();
+      it = filtered_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+
+  stats_ = RenderStats{};
+  const DamageRegion& damage = tracker_.damage();
+  lastDamage_ = damage.bounds();
+  stats_.damageRects = static_cast<int>(damage.rects().size());
+  if (damage.empty()) return false;
+
+  cairo_t* cr = cairo_create(frame_);
+  for (const Rect& r : damage.rects()) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+  cairo_clip(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgba(cr, background_.r, background_.g, background_.b, background_.a);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  paintNode(stage, PaintCtx{cr, tracker_.deviceMatrix(), 1.0, true, Matrix{}});
+  cairo_destroy(cr);
+  cairo_surface_flush(frame_);
+
+  rasters_.trim(frameNo_);
+  stats_.cacheBytes = rasters_.bytes();
+  for (const auto& [o, e] : filtered_) {
+    for (cairo_surface_t* s : {e.content, e.result}) {
+      if (s) stats_.cacheBytes += static_cast<size_t>(cairo_image_surface_get_stride(s)) * cairo_image_surface_get_height(s);
+    }
+  }
+  return true;
+}
+
+void CairoRenderer::paintNode(const DisplayObject& o, const PaintCtx& pc, bool maskRoot) {
+  if (!maskRoot && !drawsAt(o, tracker_.masks())) return;
+  const SceneTracker::Record* rec = nullptr;
+  if (pc.main) {
+    rec = tracker_.record(&o);
+    if (!rec || !tracker_.damage().intersects(rec->subtree)) return;
+  }
+  const Matrix m = pc.m * o.localMatrix();
+  const double alpha = pc.alpha * o.alpha();
+  cairo_t* cr = pc.cr;
+  const DisplayObject* mask = maskRoot ? nullptr : o.mask();
+  if (mask) {
+    cairo_save(cr);
+    if (rec) clipTo(cr, rec->subtree);
+    cairo_push_group(cr);
+  }
+  if (!o.filters().empty()) {
+    paintFiltered(o, m, alpha, pc);
+  } else {
+    paintContent(o, m, alpha, o.numChildren() > 0 && o.alpha() < 1, pc, rec);
+  }
+  if (mask) {
+    // Clip to the mask's drawn pixels: its alpha, painted where it stands on the stage.
+    cairo_pattern_t* content = cairo_pop_group(cr);
+    cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+    Matrix parentToStage = mask->parent() ? mask->parent()->stageMatrix() : Matrix{};
+    paintNode(*mask, PaintCtx{cr, pc.toTarget * tracker_.deviceMatrix() * parentToStage, 1.0, false, pc.toTarget}, true);
+    cairo_pattern_t* coverage = cairo_pop_group(cr);
+    cairo_set_source(cr, content);
+    cairo_mask(cr, coverage);
+    cairo_pattern_destroy(coverage);
+    cairo_pattern_destroy(content);
+    cairo_restore(cr);
+  }
+}
+
+void CairoRenderer::paintContent(const DisplayObject& o, const Matrix& m, double alpha, bool grouped,
+                                 const PaintCtx& pc, const SceneTracker::Record* rec) {
+  cairo_t* cr = pc.cr;
+  if (grouped) {
+    cairo_save(cr);
+    if (rec) clipTo(cr, rec->subtree);
+    cairo_push_group(cr);
+  }
+  const double inner = grouped ? 1.0 : alpha;
+  if (hasOwnArt(o)) paintLeaf(o, m, inner, pc, rec);
+  PaintCtx child = pc;
+  child.m = m;
+  child.alpha = inner;
+  for (size_t i = 0; i < o.numChildren(); ++i) paintNode(*o.childAt(i), child);
+  if (grouped) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+  }
+}
+
+void CairoRenderer::drawArt(cairo_t* cr, const DisplayObject& o) {
+  if (o.kind() == ObjectKind::Graphic) {
+    const auto& g = static_cast<const Graphic&>(o);
+    if (const ShapeArt* s = g.shape()) shapes_.draw(cr, *s);
+    if (const SvgArt* s = g.svg()) svg_->draw(cr, *s);
+  } else if (o.kind() == ObjectKind::Text) {
+    text_.draw(cr, static_cast<const TextField&>(o));
+  }
+}
+
+void CairoRenderer::paintLeaf(const DisplayObject& o, const Matrix& m, double alpha, const PaintCtx& pc,
+                              const SceneTracker::Record* rec) {
+  if (!drawable(m)) return;
+  cairo_t* cr = pc.cr;
+  const Rect own = o.contentBounds();
+  if (rec && rec->cached) {
+    if (!tracker_.damage().intersects(rec->unit)) return;
+    CachedPlacement p = cachedPlacement(m, own);
+    RasterKey key;
+    if (o.kind() == ObjectKind::Graphic) {
+      const auto& g = static_cast<const Graphic&>(o);
+      key.art = g.shape() ? static_cast<const void*>(g.shape()) : static_cast<const void*>(g.svg());
+    } else {
+      key.textSig = ownArtSignature(o);
+    }
+    key.linear = LinearKey::of(m);
+    cairo_surface_t* raster = rasters_.find(key, frameNo_);
+    if (raster) {
+      ++stats_.cacheHits;
+    } else {
+      ++stats_.cacheMisses;
+      raster = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(p.surface.w), static_cast<int>(p.surface.h));
+      cairo_t* rc = cairo_create(raster);
+      cairo_matrix_t cm = toCairo(p.rasterMatrix(m));
+      cairo_set_matrix(rc, &cm);
+      drawArt(rc, o);
+      cairo_destroy(rc);
+      std::shared_ptr<const void> pin = o.kind() == ObjectKind::Graphic ? pinOf(static_cast<const Graphic&>(o)) : nullptr;
+      rasters_.put(key, raster, std::move(pin), frameNo_);
+    }
+    ++stats_.piecesDrawn;
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, raster, p.originX + p.surface.x, p.originY + p.surface.y);
+    cairo_paint_with_alpha(cr, alpha);
+    return;
+  }
+  Rect bounds = rec ? rec->unit : livePlacement(m, own);
+  if (rec && !tracker_.damage().intersects(bounds)) return;
+  ++stats_.piecesDrawn;
+  ++stats_.liveDraws;
+  cairo_save(cr);
+  clipTo(cr, bounds);  // damage tracking relies on nothing landing outside the bounds
+  cairo_matrix_t cm = toCairo(m);
+  cairo_set_matrix(cr, &cm);
+  if (alpha < 1) cairo_push_group(cr);
+  drawArt(cr, o);
+  if (alpha < 1) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+  }
+  cairo_restore(cr);
+}
+
+cairo_surface_t* CairoRenderer::renderContent(const DisplayObject& o, const CachedPlacement& p, const Matrix& m,
+                                              const PaintCtx& pc) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(p.surface.w), static_cast<int>(p.surface.h));
+  cairo_t* cr = cairo_create(s);
+  Matrix shift{1, 0, 0, 1, -(p.originX + p.surface.x), -(p.originY + p.surface.y)};
+  PaintCtx sub{cr, Matrix{}, 1.0, false, shift * pc.toTarget};
+  // The object's own alpha is applied when the filtered result is blitted.
+  paintContent(o, p.rasterMatrix(m), 1.0, false, sub, nullptr);
+  cairo_destroy(cr);
+  return s;
+}
+
+void CairoRenderer::paintFiltered(const DisplayObject& o, const Matrix& m, double alpha, const PaintCtx& pc) {
+  if (!drawable(m)) return;
+  const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  FilterReach reach = filterReach(o.filters(), sx, sy);
+  CachedPlacement p = cachedPlacement(m, o.localBounds(), 1 + reach.x, 1 + reach.y);
+  if (p.surface.empty || p.surface.w * p.surface.h > 4.0 * width_ * height_ + 4e6) return;
+  cairo_surface_t* result = nullptr;
+  bool owned = false;
+  if (pc.main) {
+    FilterEntry& e = filtered_[&o];
+    uint64_t sig = contentSignature(o);
+    LinearKey lk = LinearKey::of(m);
+    if (!e.content || e.contentSig != sig || !(e.linear == lk)) {
+      e.release();
+      e.content = renderContent(o, p, m, pc);
+      e.contentSig = sig;
+      e.linear = lk;
+      ++stats_.cacheMisses;
+    }
+    if (!e.result || e.filters != o.filters()) {
+      if (e.result) cairo_surface_destroy(e.result);
+      e.result = applyFilters(e.content, o.filters(), sx, sy);
+      e.filters = o.filters();
+    } else {
+      ++stats_.cacheHits;
+    }
+    result = e.result;
+  } else {
+    cairo_surface_t* content = renderContent(o, p, m, pc);
+    result = applyFilters(content, o.filters(), sx, sy);
+    cairo_surface_destroy(content);
+    owned = true;
+  }
+  ++stats_.piecesDrawn;
+  cairo_identity_matrix(pc.cr);
+  cairo_set_source_surface(pc.cr, result, p.originX + p.surface.x, p.originY + p.surface.y);
+  cairo_paint_with_alpha(pc.cr, alpha);
+  if (owned) cairo_surface_destroy(result);
+}
+
+std::unique_ptr<Renderer> makeCairoRenderer() { return std::make_unique<CairoRenderer>(); }
+
+Result<Rect> measureSvg(const std::string& file, const std::string& elementId) {
+  return SvgLibrary::shared()->measure(file, elementId);
+}
+
+}  // namespace eq
