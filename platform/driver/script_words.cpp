@@ -40,8 +40,9 @@ Result<Words> splitWords(std::string_view line) {
         return Error{"", "a quoted value must be followed by a space (column " + std::to_string(i + 1) + ")"};
       w.quoted = true;
     } else {
+      bool list = line[i] == '[';  // [1,"two"]: quotes inside a list are its own
       while (i < line.size() && !isSpace(line[i])) {
-        if (line[i] == '"')
+        if (line[i] == '"' && !list)
           return Error{"", "stray quote at column " + std::to_string(i + 1) +
                                "; put the whole value in quotes, like \"two words\""};
         w.text += line[i++];

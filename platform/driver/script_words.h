@@ -16,7 +16,8 @@ struct Word {
 using Words = std::vector<Word>;
 
 // Splits on spaces and tabs. A word in double quotes may hold spaces; inside it \" is a
-// quote and \\ a backslash. Errors name the column of an unclosed or stray quote.
+// quote and \\ a backslash. A word starting with '[' is a JSON list written without
+// spaces, so it may hold quotes. Errors name the column of an unclosed or stray quote.
 Result<Words> splitWords(std::string_view line);
 
 // A finite decimal number such as "12", "-3.5" or "1e3"; nothing else (no hex, no inf).
