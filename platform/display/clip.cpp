@@ -18,8 +18,9 @@ Clip::Clip(const ClipInit& init)
     : timeline_(init.timeline ? init.timeline : emptyTimeline()),
       factory_(init.factory),
       symbolName_(init.symbolName) {
+  setContext(init.context);
   slots_.resize(timeline_->placements.size());
-  auto made = syncChildren(1);
+  auto made = syncChildren(1, 1);
   pendingNewborn_.insert(pendingNewborn_.end(), made.begin(), made.end());
 }
 
@@ -109,14 +110,17 @@ void Clip::arriveFirstTime() {
   std::vector<WeakRef<Clip>> newborn = std::move(pendingNewborn_);
   pendingNewborn_.clear();
   finishArrival(newborn);
+  // Children that code added before this clip joined the stage arrive now too.
+  if (self && stage()) DisplayObject::onAddedToStage();
 }
 
 void Clip::onAddedToStage() {
-  if (!arrived_ && !timelinePlaced_) {
-    arriveFirstTime();
+  if (arrived_) {
+    DisplayObject::onAddedToStage();
     return;
   }
-  DisplayObject::onAddedToStage();
+  // A timeline-placed clip arrives with its parent's arrival, which passes this on.
+  if (!timelinePlaced_) arriveFirstTime();
 }
 
 void Clip::moveTo(int frame) {
@@ -124,9 +128,10 @@ void Clip::moveTo(int frame) {
   if (!arrived_) {
     // Not yet shown: only the children change; the first arrival runs the script.
     if (frame == frame_) return;
+    int from = frame_;
     frame_ = frame;
     markChanged();
-    auto made = syncChildren(frame);
+    auto made = syncChildren(from, frame);
     pendingNewborn_.insert(pendingNewborn_.end(), made.begin(), made.end());
     return;
   }
@@ -138,9 +143,10 @@ void Clip::moveTo(int frame) {
   }
   WeakRef<Clip> self(this);
   ++arrivalDepth_;
+  int from = frame_;
   frame_ = frame;
   markChanged();
-  auto newborn = syncChildren(frame);
+  auto newborn = syncChildren(from, frame);
   runScript(frame);
   if (!self) return;
   finishArrival(newborn);
@@ -173,7 +179,16 @@ size_t Clip::insertionIndexFor(size_t placementIndex) const {
   return 0;
 }
 
-std::vector<WeakRef<Clip>> Clip::syncChildren(int frame) {
+namespace {
+// Index of the keyframe in force at `frame` (-1 before the first).
+int keyIndexAt(const Placement& p, int frame) {
+  int index = -1;
+  for (size_t i = 0; i < p.keyframes.size() && p.keyframes[i].frame <= frame; ++i) index = static_cast<int>(i);
+  return index;
+}
+}  // namespace
+
+std::vector<WeakRef<Clip>> Clip::syncChildren(int fromFrame, int frame) {
   std::vector<WeakRef<Clip>> made;
   const auto& placements = timeline_->placements;
   Stage* st = stage();
@@ -189,7 +204,8 @@ std::vector<WeakRef<Clip>> Clip::syncChildren(int frame) {
       continue;
     }
     if (obj) {
-      if (p.keyAt(frame)) p.propsAt(frame).applyTo(*obj);
+      // A jump may pass over keyframes: apply whichever one now governs.
+      if (p.keyAt(frame) || keyIndexAt(p, frame) != keyIndexAt(p, fromFrame)) p.propsAt(frame).applyTo(*obj);
       continue;
     }
     if (slot.made || !factory_) continue;  // removed by code while its span lasts

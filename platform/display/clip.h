@@ -29,6 +29,7 @@ struct ClipInit {
   std::shared_ptr<const Timeline> timeline;  // null: a one-frame empty timeline
   InstanceFactory* factory = nullptr;        // makes placed children
   std::string symbolName;
+  MovieContext* context = nullptr;  // the movie it belongs to, usable in constructors
 };
 
 class Clip : public DisplayObject {
@@ -83,8 +84,8 @@ class Clip : public DisplayObject {
     bool made = false;  // made during this stay in the span; not made again if code removed it
   };
   void moveTo(int frame);
-  // Step 1; returns the clips made.
-  std::vector<WeakRef<Clip>> syncChildren(int frame);
+  // Step 1 of moving from `fromFrame` to `frame`; returns the clips made.
+  std::vector<WeakRef<Clip>> syncChildren(int fromFrame, int frame);
   void runScript(int frame);
   void finishArrival(std::vector<WeakRef<Clip>>& newborn);
   size_t insertionIndexFor(size_t placementIndex) const;

@@ -245,15 +245,23 @@ std::vector<std::string_view> splitDots(std::string_view path) {
   return parts;
 }
 
+// `node` matched parts[k - 1]; follows every child that matches the rest.
+void matchChain(DisplayObject& node, const std::vector<std::string_view>& parts, size_t k,
+                std::vector<DisplayObject*>& out) {
+  if (k == parts.size()) {
+    out.push_back(&node);
+    return;
+  }
+  for (size_t i = 0; i < node.numChildren(); ++i) {
+    if (node.childAt(i)->name() == parts[k]) matchChain(*node.childAt(i), parts, k + 1, out);
+  }
+}
+
 void collect(DisplayObject& node, const std::vector<std::string_view>& parts,
              std::vector<DisplayObject*>& out) {
   for (size_t i = 0; i < node.numChildren(); ++i) {
     DisplayObject* child = node.childAt(i);
-    if (child->name() == parts[0]) {
-      DisplayObject* cur = child;
-      for (size_t k = 1; cur && k < parts.size(); ++k) cur = cur->childByName(parts[k]);
-      if (cur) out.push_back(cur);
-    }
+    if (child->name() == parts[0]) matchChain(*child, parts, 1, out);
     collect(*child, parts, out);
   }
 }

@@ -41,7 +41,8 @@ Probe probe(DisplayObject& node, Point sp, const Matrix& parentToStage) {
     if (!target && isContainer(node) && node.pointerEnabled()) target = &node;
     return {true, target};
   }
-  if (node.hitsContent(m.inverted().apply(sp))) {
+  // A squashed object (scale 0) covers no area; its inverse would be meaningless.
+  if (m.invertible() && node.hitsContent(m.inverted().apply(sp))) {
     return {true, isContainer(node) && node.pointerEnabled() ? &node : nullptr};
   }
   return {};

@@ -5,9 +5,10 @@
 namespace eq {
 
 Loader::~Loader() {
-  // The content is a child and goes with the base destructor; the context must
-  // outlive nothing that is still running.
+  // The content goes first: the base destructor would free it only after context_
+  // is gone, and its destructors may still reach their context.
   if (context_) context_->shutdown();
+  removeAllChildren();
 }
 
 void Loader::load(const std::string& movieName) {

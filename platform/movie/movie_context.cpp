@@ -39,7 +39,7 @@ std::unique_ptr<DisplayObject> MovieContext::createInstance(const std::string& s
   std::unique_ptr<DisplayObject> out;
   switch (def->kind) {
     case SymbolDef::Kind::Clip: {
-      ClipInit init{def->timeline, this, def->name};
+      ClipInit init{def->timeline, this, def->name, this};
       if (!def->className.empty()) {
         if (const ClipFactory* f = classes_->find(def->className)) {
           out = (*f)(init);

@@ -32,6 +32,9 @@ bool isValidMovieName(std::string_view name) {
 namespace {
 
 constexpr int kMaxFrames = 100000;
+// Clips inside clips, inline or by name: deep enough for any room, shallow enough that
+// parsing and instancing never run out of stack.
+constexpr size_t kMaxNesting = 64;
 
 struct Failure {
   std::string at;
@@ -58,6 +61,7 @@ class Parser {
     if (!root.contains("symbols") || !root["symbols"].is_object()) fail("symbols", "missing or not an object");
     for (const auto& [name, def] : root["symbols"].items()) symbolDef(name, def, "symbols." + name);
     if (root.contains("sounds")) sounds(root["sounds"]);
+    if (root.contains("include")) includes(root["include"]);
     out_.mainSymbol = text(root, "main", "main", "");
     const SymbolDef* main = out_.symbol(out_.mainSymbol);
     if (!main) fail("main", "names no symbol ('" + out_.mainSymbol + "')");
@@ -140,6 +144,45 @@ class Parser {
     out_.background = color(s, "background", "stage", out_.background);
   }
 
+  // Parts of a large movie kept in files of their own beside it: their "svg",
+  // "symbols" and "sounds" join the movie's. A name defined twice is an error.
+  void includes(const json& list) {
+    if (!list.is_array()) fail("include", "must be a list of file names");
+    if (list.size() > 64) fail("include", "at most 64 files");
+    size_t i = 0;
+    for (const auto& entry : list) {
+      std::string at = "include[" + std::to_string(i++) + "]";
+      if (!entry.is_string()) fail(at, "must be a file name");
+      std::string path = resolveFile(entry.get<std::string>(), at);
+      std::ifstream in(path, std::ios::binary);
+      std::ostringstream buf;
+      buf << in.rdbuf();
+      json part;
+      try {
+        part = json::parse(buf.str());
+      } catch (const json::exception& e) {
+        fail(at, "'" + path + "' is not valid JSON: " + e.what());
+      }
+      if (!part.is_object()) fail(at, "'" + path + "' must hold a JSON object");
+      if (part.contains("include")) fail(at, "'" + path + "' may not include further files");
+      std::string where = entry.get<std::string>();
+      if (part.contains("svg")) svgDocs(part["svg"]);
+      if (part.contains("symbols")) {
+        if (!part["symbols"].is_object()) fail(where + ": symbols", "must be an object");
+        for (const auto& [name, def] : part["symbols"].items()) {
+          if (out_.symbol(name)) fail(where + ": symbols." + name, "is already defined");
+          symbolDef(name, def, where + ": symbols." + name);
+        }
+      }
+      if (part.contains("sounds")) {
+        for (const auto& [name, def] : part["sounds"].items()) {
+          if (out_.sounds.count(name)) fail(where + ": sounds." + name, "is already defined");
+        }
+        sounds(part["sounds"]);
+      }
+    }
+  }
+
   void svgDocs(const json& s) {
     if (!s.is_object()) fail("svg", "must map names to SVG files");
     for (const auto& [name, file] : s.items()) {
@@ -160,9 +203,10 @@ class Parser {
     }
   }
 
-  void symbolDef(const std::string& name, const json& def, const std::string& at) {
+  // `inlineType` is the kind of an inline child's art, which carries no "type" of its own.
+  void symbolDef(const std::string& name, const json& def, const std::string& at, const char* inlineType = nullptr) {
     if (!def.is_object()) fail(at, "a symbol is an object with a \"type\"");
-    std::string type = text(def, "type", at, "");
+    std::string type = inlineType ? inlineType : text(def, "type", at, "");
     SymbolDef sym;
     sym.name = name;
     if (type == "clip") {
@@ -220,11 +264,14 @@ class Parser {
       static const char* kInline[] = {"shape", "svg", "text", "hit", "clip"};
       for (const char* kind : kInline) {
         if (!c.contains(kind)) continue;
-        json def = c[kind];
+        // Not copied: copying a JSON tree recurses as deep as the tree.
+        const json& def = c[kind];
         if (!def.is_object()) fail(at, std::string("inline '") + kind + "' must be an object");
-        def["type"] = kind;
         p.symbol = "#" + std::to_string(++anonymous_);
-        symbolDef(p.symbol, def, at + "." + kind);
+        if (++inlineDepth_ > kMaxNesting)
+          fail(at, "inline clips nest more than " + std::to_string(kMaxNesting) + " deep");
+        symbolDef(p.symbol, def, at + "." + kind, kind);
+        --inlineDepth_;
         break;
       }
       if (p.symbol.empty()) fail(at, "needs \"symbol\" or inline shape, svg, text, hit or clip");
@@ -232,14 +279,19 @@ class Parser {
     p.from = 1, p.to = frameCount;
     if (c.contains("frames")) {
       const json& f = c["frames"];
+      // Checked as doubles before any cast: a huge or fractional number is an error, not a wrap.
+      auto frameNumber = [&](double v) {
+        if (v != std::floor(v) || v < 1 || v > frameCount)
+          fail(at, "'frames' must be a span of whole frames within 1.." + std::to_string(frameCount));
+        return static_cast<int>(v);
+      };
       if (f.is_number_integer()) {
-        p.from = p.to = f.get<int>();
+        p.from = p.to = frameNumber(f.get<double>());
       } else {
         auto span = numbers(f, 2, at, "'frames'");
-        p.from = static_cast<int>(span[0]), p.to = static_cast<int>(span[1]);
+        p.from = frameNumber(span[0]), p.to = frameNumber(span[1]);
       }
-      if (p.from < 1 || p.to > frameCount || p.from > p.to)
-        fail(at, "'frames' must be a span within 1.." + std::to_string(frameCount));
+      if (p.from > p.to) fail(at, "'frames' must be a span within 1.." + std::to_string(frameCount));
     }
     Keyframe first;
     first.frame = p.from;
@@ -445,6 +497,9 @@ class Parser {
     for (const auto& s : stack) {
       if (s == name) fail("symbols." + name, "places itself (through " + stack.back() + "); clips cannot contain themselves");
     }
+    if (stack.size() >= kMaxNesting)
+      fail("symbols." + stack.front(), "clips nest more than " + std::to_string(kMaxNesting) + " deep (through '" +
+                                           name + "')");
     const SymbolDef* sym = out_.symbol(name);
     stack.push_back(name);
     if (sym && sym->kind == SymbolDef::Kind::Clip) {
@@ -459,6 +514,7 @@ class Parser {
   MovieData& out_;
   std::map<std::string, std::string> svgFiles_;
   int anonymous_ = 0;
+  size_t inlineDepth_ = 0;
 };
 
 }  // namespace
