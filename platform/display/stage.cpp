@@ -206,13 +206,14 @@ void Stage::advanceTimelines() {
 }
 
 bool Stage::hasPlayingClips() const {
-  std::vector<WeakRef<DisplayObject>> clips;
-  gather(const_cast<Stage&>(*this), clips, [](const DisplayObject& o) {
+  std::vector<WeakRef<DisplayObject>> busy;
+  gather(const_cast<Stage&>(*this), busy, [](const DisplayObject& o) {
+    if (o.hasBindingsFor(EventType::EnterFrame)) return true;  // it expects every frame
     if (o.kind() != ObjectKind::Clip) return false;
     const Clip& c = static_cast<const Clip&>(o);
     return c.isPlaying() && c.totalFrames() > 1;
   });
-  return !clips.empty() || dragged_;
+  return !busy.empty() || dragged_;
 }
 
 void Stage::dispatchActivation(bool active) {

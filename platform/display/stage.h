@@ -58,7 +58,8 @@ class Stage final : public DisplayObject {
   // Frees objects discarded during the frame.
   void disposeParked();
   void parkForDisposal(std::unique_ptr<DisplayObject> object);
-  // Whether anything would change if another frame ran (a clip plays, a drag is on).
+  // Whether another frame is wanted: a clip plays, a drag is on, or an object is
+  // bound to the per-frame event.
   bool hasPlayingClips() const;
 
   // Runs e through target's ancestors to the stage, setting currentTarget.

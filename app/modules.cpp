@@ -1,0 +1,17 @@
+#include "app/modules.h"
+
+#include "app/sample_module.h"
+#include "launcher/launcher_module.h"
+
+namespace eq::app {
+
+std::shared_ptr<const ModuleRegistry> buildModules() {
+  auto registry = std::make_shared<ModuleRegistry>();
+  // Each engine and game adds its module here, and nowhere else. The launcher knows
+  // games only by movie name and module name.
+  registerLauncherModule(*registry);
+  registerSampleModule(*registry);
+  return registry;
+}
+
+}  // namespace eq::app

@@ -1,0 +1,344 @@
+#include "platform/backend_sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/backend_sdl/pointer_input.h"
+#include "platform/base/log.h"
+#include "platform/render/renderer.h"
+#include "platform/runtime/runtime.h"
+
+namespace eq {
+
+namespace {
+// Longest sleep on a still screen; one wake-up a second costs nothing measurable.
+constexpr double kMaxSleepMs = 1000;
+
+std::optional<sdl::RawPointer> rawPointerOf(const SDL_Event& e) {
+  using Kind = sdl::RawPointer::Kind;
+  sdl::RawPointer p;
+  switch (e.type) {
+    case SDL_MOUSEMOTION:
+      p.kind = Kind::MouseMove;
+      p.x = e.motion.x, p.y = e.motion.y;
+      p.fromTouch = e.motion.which == SDL_TOUCH_MOUSEID;
+      return p;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      p.kind = e.type == SDL_MOUSEBUTTONDOWN ? Kind::MouseDown : Kind::MouseUp;
+      p.x = e.button.x, p.y = e.button.y;
+      p.fromTouch = e.button.which == SDL_TOUCH_MOUSEID;
+      p.button = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button;
+      return p;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      p.kind = e.type == SDL_FINGERDOWN ? Kind::FingerDown : e.type == SDL_FINGERUP ? Kind::FingerUp : Kind::FingerMove;
+      p.x = e.tfinger.x, p.y = e.tfinger.y;
+      p.finger = e.tfinger.fingerId;
+      return p;
+    case SDL_WINDOWEVENT:
+      if (e.window.event != SDL_WINDOWEVENT_LEAVE) return std::nullopt;
+      p.kind = Kind::WindowLeave;
+      return p;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<sdl::ActivitySignal> activityOf(const SDL_Event& e) {
+  using S = sdl::ActivitySignal;
+  switch (e.type) {
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND: return S::EnterBackground;
+    case SDL_APP_WILLENTERFOREGROUND:
+    case SDL_APP_DIDENTERFOREGROUND: return S::EnterForeground;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return S::FocusGained;
+        case SDL_WINDOWEVENT_FOCUS_LOST: return S::FocusLost;
+        case SDL_WINDOWEVENT_MINIMIZED: return S::Minimized;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return S::Restored;
+        case SDL_WINDOWEVENT_HIDDEN: return S::Hidden;
+        case SDL_WINDOWEVENT_SHOWN: return S::Shown;
+        default: return std::nullopt;
+      }
+    default:
+      return std::nullopt;
+  }
+}
+}  // namespace
+
+struct SdlBackend::Impl {
+  BackendOptions options;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdlRenderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int texW = 0, texH = 0;
+  SDL_Cursor* arrowCursor = nullptr;
+  SDL_Cursor* handCursor = nullptr;
+  bool handShown = false;
+  SdlDeviceServices device;
+  SdlAudioOutput audio;
+  RealClockSource realClock;
+  sdl::PointerTranslator pointer;
+  sdl::ActivityTracker activity;
+  bool quit = false;
+  bool fullscreen = false;
+  int windowedW = 0, windowedH = 0;  // size to return to when leaving fullscreen
+  bool needsPresent = true;  // the window lost its picture (expose, restore, resize)
+  bool outputDirty = true;   // re-read the drawable size before the next draw
+  bool fullUpload = true;
+  bool firstPresented = false;
+
+  ~Impl() {
+    audio.detach();
+    if (texture) SDL_DestroyTexture(texture);
+    if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+    if (window) SDL_DestroyWindow(window);
+    if (arrowCursor) SDL_FreeCursor(arrowCursor);
+    if (handCursor) SDL_FreeCursor(handCursor);
+    SDL_Quit();
+  }
+
+  void handle(const SDL_Event& e, Runtime& rt, bool driven);
+  void handleKey(const SDL_KeyboardEvent& key);
+  void waitEvents(double ms, Runtime& rt, bool driven);
+  void syncOutput(Renderer& r);
+  void draw(Runtime& rt, Renderer& r);
+  void updateCursor(const Stage& stage);
+  void setFullscreen(bool on);
+};
+
+Result<std::unique_ptr<SdlBackend>> SdlBackend::open(const BackendOptions& options) {
+  // Normal idle mode lets the screen saver run; games ask for KeepAwake when they need it.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  // Touches arrive as finger events; the mouse events SDL makes from them are dropped.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return Error{"window", std::string("SDL could not start its video system: ") + SDL_GetError() +
+                               "; is a display available (DISPLAY or WAYLAND_DISPLAY)? For runs without one use --headless"};
+  auto impl = std::make_unique<Impl>();
+  impl->options = options;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+  if (!impl->window) return Error{"window", std::string("could not be made: ") + SDL_GetError()};
+  impl->fullscreen = options.fullscreen;
+  SDL_SetWindowMinimumSize(impl->window, 160, 96);
+  impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!impl->sdlRenderer) impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, 0);
+  if (!impl->sdlRenderer) return Error{"window", std::string("has no renderer: ") + SDL_GetError()};
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(impl->sdlRenderer, &info) == 0) logInfo("window: SDL renderer ", info.name);
+  impl->arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  impl->handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
+}
+
+SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlBackend::~SdlBackend() = default;
+
+DeviceServices& SdlBackend::device() { return impl_->device; }
+SdlAudioOutput& SdlBackend::audio() { return impl_->audio; }
+void SdlBackend::quit() { impl_->quit = true; }
+bool SdlBackend::quitRequested() const { return impl_->quit; }
+bool SdlBackend::fullscreen() const { return impl_->fullscreen; }
+void SdlBackend::setFullscreen(bool on) { impl_->setFullscreen(on); }
+
+void SdlBackend::Impl::setFullscreen(bool on) {
+  if (on == fullscreen) return;
+  if (on) SDL_GetWindowSize(window, &windowedW, &windowedH);
+  if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    logWarn("window: fullscreen could not be ", on ? "entered" : "left", ": ", SDL_GetError());
+    return;
+  }
+  fullscreen = on;
+  // Without a window manager SDL keeps the fullscreen size after leaving; saying the
+  // windowed size again brings both back in step.
+  if (!on && windowedW > 0) SDL_SetWindowSize(window, windowedW, windowedH);
+  outputDirty = needsPresent = true;
+}
+
+void SdlBackend::Impl::handleKey(const SDL_KeyboardEvent& key) {
+  SDL_Keycode sym = key.keysym.sym;
+  bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+  if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
+    if (!key.repeat) setFullscreen(!fullscreen);
+    return;
+  }
+  if (sym == SDLK_ESCAPE && fullscreen && !key.repeat) setFullscreen(false);
+  if (options.onKey && !key.repeat) {
+    const char* name = SDL_GetKeyName(sym);
+    if (name && *name) options.onKey(name);
+  }
+}
+
+void SdlBackend::Impl::handle(const SDL_Event& e, Runtime& rt, bool driven) {
+  if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) {
+    quit = true;
+    return;
+  }
+  if (e.type == SDL_KEYDOWN) {
+    handleKey(e.key);
+    return;
+  }
+  if (e.type == SDL_WINDOWEVENT) {
+    switch (e.window.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_RESIZED: outputDirty = needsPresent = true; break;
+      case SDL_WINDOWEVENT_EXPOSED: needsPresent = true; break;
+      default: break;
+    }
+  }
+  if (std::optional<sdl::ActivitySignal> signal = activityOf(e)) {
+    bool wasDrawable = activity.drawable();
+    std::optional<bool> change = activity.update(*signal);
+    if (activity.drawable() && !wasDrawable) needsPresent = outputDirty = true;
+    if (change && !driven) {
+      if (*change) {
+        rt.activate();
+      } else {
+        rt.deactivate();
+      }
+    }
+  }
+  if (driven) return;  // the script owns the pointer
+  if (std::optional<sdl::RawPointer> raw = rawPointerOf(e)) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    const Stage& stage = rt.stage();
+    for (const sdl::PointerCommand& c : pointer.translate(*raw, w, h, stage.stageWidth(), stage.stageHeight())) {
+      switch (c.action) {
+        case sdl::PointerCommand::Action::Move: rt.pointerMove(c.stage); break;
+        case sdl::PointerCommand::Action::Down: rt.pointerDown(c.stage); break;
+        case sdl::PointerCommand::Action::Up: rt.pointerUp(c.stage); break;
+        case sdl::PointerCommand::Action::Leave: rt.pointerLeave(); break;
+      }
+    }
+  }
+}
+
+void SdlBackend::Impl::waitEvents(double ms, Runtime& rt, bool driven) {
+  SDL_Event e;
+  int timeout = ms <= 0 ? 0 : static_cast<int>(std::ceil(std::min(ms, kMaxSleepMs)));
+  bool presentPending = needsPresent && activity.drawable();  // a minimised window waits for restore
+  if (timeout > 0 && !presentPending && SDL_WaitEventTimeout(&e, timeout)) handle(e, rt, driven);
+  while (!quit && SDL_PollEvent(&e)) handle(e, rt, driven);
+}
+
+void SdlBackend::Impl::syncOutput(Renderer& r) {
+  if (!outputDirty) return;
+  outputDirty = false;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(sdlRenderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  if (texture && w == texW && h == texH) return;
+  if (texture) SDL_DestroyTexture(texture);
+  texture = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (!texture) {
+    logError("window: no ", w, "x", h, " texture: ", SDL_GetError());
+    texW = texH = 0;
+    return;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  texW = w, texH = h;
+  r.setOutputSize(w, h);
+  fullUpload = true;
+  logDebug("window: drawing at ", w, "x", h, " pixels");
+}
+
+void SdlBackend::Impl::draw(Runtime& rt, Renderer& r) {
+  if (!activity.drawable()) return;
+  syncOutput(r);
+  if (!texture) {
+    needsPresent = false;  // nothing to show until the next resize brings a texture
+    return;
+  }
+  if (r.render(rt.stage()) || fullUpload) {
+    PixelView px = r.pixels();
+    Rect d = fullUpload ? Rect::of(0, 0, texW, texH) : r.lastDamage();
+    if (px.data && px.width == texW && px.height == texH && !d.empty) {
+      int x0 = std::clamp(static_cast<int>(std::floor(d.x)), 0, texW);
+      int y0 = std::clamp(static_cast<int>(std::floor(d.y)), 0, texH);
+      int x1 = std::clamp(static_cast<int>(std::ceil(d.right())), 0, texW);
+      int y1 = std::clamp(static_cast<int>(std::ceil(d.bottom())), 0, texH);
+      if (x1 > x0 && y1 > y0) {
+        SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+        SDL_UpdateTexture(texture, &rect, px.data + static_cast<size_t>(y0) * px.stride + x0 * 4, px.stride);
+        fullUpload = false;
+      }
+    }
+    needsPresent = true;
+  }
+  if (!needsPresent) return;
+  SDL_RenderCopy(sdlRenderer, texture, nullptr, nullptr);
+  SDL_RenderPresent(sdlRenderer);
+  needsPresent = false;
+  if (!firstPresented) {
+    firstPresented = true;
+    if (options.startClock)
+      logInfo("first frame presented after ", static_cast<long>(std::lround(options.startClock->now())), " ms");
+  }
+}
+
+void SdlBackend::Impl::updateCursor(const Stage& stage) {
+  bool hand = stage.wantsHandCursor();
+  if (hand == handShown) return;
+  handShown = hand;
+  SDL_Cursor* c = hand ? handCursor : arrowCursor;
+  if (c) SDL_SetCursor(c);
+}
+
+void SdlBackend::run(Runtime& rt, Renderer& r) {
+  Impl& m = *impl_;
+  m.needsPresent = m.outputDirty = true;
+  m.draw(rt, r);
+  auto moving = [&rt] { return rt.needsFrames() || !rt.mixer().channels().empty(); };
+  while (!m.quit) {
+    TimeMs now = rt.clock().now();
+    TimeMs timerAt = rt.nextTimerTime();
+    TimeMs wakeAt = moving() ? rt.nextFrameTime() : now + kMaxSleepMs;
+    if (timerAt >= 0) wakeAt = std::min(wakeAt, timerAt);
+    m.waitEvents(wakeAt - now, rt, false);
+    if (m.quit) break;
+    now = rt.clock().now();
+    timerAt = rt.nextTimerTime();
+    bool timerDue = timerAt >= 0 && timerAt <= now;
+    bool anim = moving();
+    if ((anim && now >= rt.nextFrameTime()) || (!anim && timerDue)) {
+      // On a still screen a timer gets a whole frame, so whatever it changed is drawn.
+      rt.runFrame();
+      m.updateCursor(rt.stage());
+      m.draw(rt, r);
+    } else if (timerDue) {
+      rt.runDueTimers();
+    }
+    if (m.needsPresent) m.draw(rt, r);
+  }
+}
+
+void SdlBackend::runDriven(Runtime& rt, Renderer& r, Step step) {
+  Impl& m = *impl_;
+  m.needsPresent = m.outputDirty = true;
+  TimeMs nextStep = m.realClock.now();
+  while (!m.quit) {
+    m.waitEvents(nextStep - m.realClock.now(), rt, true);
+    if (m.quit) break;
+    if (m.realClock.now() >= nextStep) {
+      double delay = step();
+      if (delay < 0) break;
+      nextStep = m.realClock.now() + delay;
+      m.updateCursor(rt.stage());
+    }
+    m.draw(rt, r);
+  }
+  m.draw(rt, r);
+}
+
+}  // namespace eq
