@@ -143,6 +143,7 @@ void Clip::moveTo(int frame) {
   }
   WeakRef<Clip> self(this);
   ++arrivalDepth_;
+  ++arrivals_;
   int from = frame_;
   frame_ = frame;
   markChanged();
@@ -159,9 +160,10 @@ void Clip::runScript(int frame) {
   WeakRef<Clip> self(this);
   // Copy: a script may add scripts (it should not, but must not crash if it does).
   std::vector<std::function<void()>> scripts = it->second;
+  uint64_t arrival = arrivals_;
   for (auto& script : scripts) {
     script();
-    if (!self) return;
+    if (!self || arrivals_ != arrival) return;  // a script moved the clip: this frame is over
   }
 }
 

@@ -100,6 +100,7 @@ class Clip : public DisplayObject {
   bool arrived_ = false;
   bool timelinePlaced_ = false;  // its parent's arrival runs its first arrival
   int arrivalDepth_ = 0;
+  uint64_t arrivals_ = 0;  // counts arrivals, so scripts can tell the clip moved on
   std::vector<WeakRef<Clip>> pendingNewborn_;  // made before the first arrival
 };
 

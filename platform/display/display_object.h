@@ -92,6 +92,10 @@ class DisplayObject : public EventTarget {
   bool childrenPointerEnabled() const { return childrenPointerEnabled_; }
   void setPointerEnabled(bool on) { pointerEnabled_ = on; }
   void setChildrenPointerEnabled(bool on) { childrenPointerEnabled_ = on; }
+  // False: hit tests pass through this object and everything inside it, as if it were
+  // absent (art drawn over the scene, such as a touch effect, that must not catch the pointer).
+  bool hitTestable() const { return hitTestable_; }
+  void setHitTestable(bool on) { hitTestable_ = on; }
   // Visible here and in every ancestor, and on the stage.
   bool effectivelyVisible() const;
   // Pointer input can reach this object: enabled, and no ancestor closes its subtree.
@@ -140,6 +144,7 @@ class DisplayObject : public EventTarget {
   bool handCursor_ = false;
   bool pointerEnabled_ = true;
   bool childrenPointerEnabled_ = true;
+  bool hitTestable_ = true;
   std::vector<Filter> filters_;
   WeakRef<DisplayObject> mask_;
   uint64_t revision_ = 1;

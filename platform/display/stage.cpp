@@ -29,7 +29,7 @@ bool isContainer(const DisplayObject& o) {
 }
 
 Probe probe(DisplayObject& node, Point sp, const Matrix& parentToStage) {
-  if (!node.visible()) return {};
+  if (!node.visible() || !node.hitTestable()) return {};
   Matrix m = parentToStage * node.localMatrix();
   if (DisplayObject* mask = node.mask()) {
     if (!mask->boundsIn(nullptr).contains(sp)) return {};

@@ -139,7 +139,10 @@ TEST_F(ClipTest, PlayLoopsNextFrameStaysOnLastUnknownLabelStays) {
 }
 
 TEST_F(ClipTest, FrameScriptMovingItsOwnClipRunsEachArrivalOnce) {
-  lib_.addClip("J", 5, {}, {}, [](TestClip& c) { c.addFrameScript(2, [&c] { c.gotoAndStop(4); }); });
+  lib_.addClip("J", 5, {}, {}, [this](TestClip& c) {
+    c.addFrameScript(2, [&c] { c.gotoAndStop(4); });
+    c.addFrameScript(2, [this] { journal().push_back("late script of frame 2"); });  // the frame is over
+  });
   TestClip* j = show("J");
   journal().clear();
   j->gotoAndStop(2);
