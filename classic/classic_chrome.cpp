@@ -1,0 +1,163 @@
+// The chrome of a classic game: clock, pause, mute, background loop, menu panel,
+// walkthrough window with its scroll bar, and the touch effect.
+#include <algorithm>
+#include <cmath>
+
+#include "classic/classic_game.h"
+#include "platform/display/leaves.h"
+#include "platform/display/stage.h"
+#include "platform/movie/movie_context.h"
+
+namespace eq::classic {
+
+namespace {
+std::string twoDigits(long long v) {
+  std::string s = std::to_string(v);
+  return s.size() < 2 ? "0" + s : s;
+}
+}  // namespace
+
+std::string ClassicGame::clockText(double seconds) {
+  long long whole = static_cast<long long>(seconds);
+  return twoDigits(whole / 60) + ":" + twoDigits(whole % 60);
+}
+
+void ClassicGame::timerFun() {
+  if (var().Pause || gameEnd) return;
+  timeCount += 1;
+  long long whole = static_cast<long long>(timeCount);
+  min = twoDigits(whole / 60);
+  sec = twoDigits(whole % 60);
+  if (auto* t = dynamic_cast<TextField*>(part("time_txt"))) t->setText(min + ":" + sec);
+}
+
+void ClassicGame::startBgLoop() {
+  PlayOptions o;
+  o.repeats = 10000;
+  o.offsetMs = 1;
+  bgChannel = context()->playSound(bgSnd, o);
+}
+
+void ClassicGame::setMuteLook(int frame) {
+  DisplayObject* m = part("walkBg", "mute");
+  if (m && m->kind() == ObjectKind::Clip) static_cast<Clip*>(m)->gotoAndStop(frame);
+}
+
+void ClassicGame::slide(DisplayObject* target, double x, double y, bool useX, double ms, bool bounce) {
+  if (!target) return;
+  TweenSpec spec;
+  spec.to = {useX ? std::make_pair(TweenProperty::X, x) : std::make_pair(TweenProperty::Y, y)};
+  spec.durationMs = ms;
+  spec.easing = bounce ? Easing::BounceOut : Easing::QuadOut;
+  context()->tween(*target, spec);
+}
+
+void ClassicGame::pause_fun() {
+  Var& v = var();
+  if (!v.Pause) {
+    v.Pause = true;
+    if (auto* p = part("pauseMc")) p->setVisible(true);
+    slide(part("walkBg"), 0, -500, false, 500, false);
+    setMuteLook(2);
+    context()->services().mixer.stopAll();
+  } else {
+    v.Pause = false;
+    if (auto* p = part("pauseMc")) p->setVisible(false);
+    if (soundStatus == 1) {
+      setMuteLook(1);
+      startBgLoop();
+    }
+  }
+}
+
+void ClassicGame::mute_fun() {
+  if (soundStatus == 1) {
+    soundStatus = 0;
+    context()->services().mixer.stopAll();
+    setMuteLook(2);
+  } else {
+    soundStatus = 1;
+    setMuteLook(1);
+    startBgLoop();
+  }
+}
+
+void ClassicGame::walkFunc() { slide(part("walkBg"), 0, 0, false, 1000, true); }
+void ClassicGame::closePanelFun() { slide(part("walkBg"), 0, -500, false, 500, false); }
+void ClassicGame::textBtnFun() {
+  slide(part("walkBg"), 0, -500, false, 500, false);
+  slide(part("walk"), 0, 0, true, 1000, true);
+}
+void ClassicGame::closeWalkFun() { slide(part("walk"), -850, 0, true, 500, false); }
+
+void ClassicGame::armChrome() {
+  if (auto* b = part("walkBg", "mute")) b->bind(EventType::Press, this, &ClassicGame::mute_fun);
+  if (auto* b = part("walkthrough")) b->bind(EventType::Click, this, &ClassicGame::walkFunc);
+  if (auto* b = part("walkBg", "pauseBtn")) b->bind(EventType::Click, this, &ClassicGame::pause_fun);
+  if (auto* b = part("pauseMc", "btn")) b->bind(EventType::Click, this, &ClassicGame::pause_fun);
+  if (auto* b = part("walkBg", "closeBtn")) b->bind(EventType::Click, this, &ClassicGame::closePanelFun);
+  if (auto* b = part("walkBg", "textBtn")) b->bind(EventType::Click, this, &ClassicGame::textBtnFun);
+  if (auto* b = part("walk", "closeBtn")) b->bind(EventType::Click, this, &ClassicGame::closeWalkFun);
+  setUpScroll();
+}
+
+void ClassicGame::setUpScroll() {
+  DisplayObject* walk = part("walk");
+  if (!walk) return;
+  DisplayObject* track = walk->childByName("track");
+  DisplayObject* thumb = walk->childByName("thumb");
+  DisplayObject* content = walk->childByName("content");
+  DisplayObject* window = walk->childByName("window");
+  if (!track || !thumb || !content || !window) return;
+  scroll_.top = track->y();
+  scroll_.range = track->height();
+  scroll_.bottom = scroll_.top + scroll_.range;
+  // Text shorter than the window does not scroll.
+  scroll_.contentRange = std::max(0.0, content->height() - window->height());
+  content->setMask(window);
+  thumb->bind(EventType::Press, this, &ClassicGame::thumbPressFun);
+}
+
+void ClassicGame::thumbPressFun(Event& e) {
+  DisplayObject* walk = part("walk");
+  DisplayObject* thumb = walk ? walk->childByName("thumb") : nullptr;
+  Stage* st = stage();
+  if (!thumb || !st) return;
+  thumbOffset_ = walk->stageToLocal(e.stagePoint).y - thumb->y();
+  thumbFollowing_ = true;
+  st->bind(EventType::Move, this, &ClassicGame::thumbMoveFun);
+  st->bind(EventType::Release, this, &ClassicGame::thumbReleaseFun);
+}
+
+void ClassicGame::thumbMoveFun(Event& e) {
+  DisplayObject* walk = part("walk");
+  if (!thumbFollowing_ || !walk) return;
+  DisplayObject* track = walk->childByName("track");
+  DisplayObject* thumb = walk->childByName("thumb");
+  DisplayObject* content = walk->childByName("content");
+  DisplayObject* window = walk->childByName("window");
+  if (!track || !thumb || !content || !window) return;
+  double y = std::clamp(walk->stageToLocal(e.stagePoint).y - thumbOffset_, scroll_.top, scroll_.bottom);
+  thumb->setY(y);
+  double fraction = scroll_.range > 0 ? (y - track->y()) / scroll_.range : 0;
+  content->setY(window->y() - fraction * scroll_.contentRange);
+}
+
+void ClassicGame::thumbReleaseFun() {
+  thumbFollowing_ = false;
+  if (Stage* st = stage()) {
+    st->unbind(EventType::Move, this, &ClassicGame::thumbMoveFun);
+    st->unbind(EventType::Release, this, &ClassicGame::thumbReleaseFun);
+  }
+}
+
+void ClassicGame::stag_press_fun(Event& e) {
+  if (gameEnd) return;
+  DisplayObject* fx = part("effect_mc");
+  if (!fx || fx->kind() != ObjectKind::Clip || !fx->parent()) return;
+  Point p = fx->parent()->stageToLocal(e.stagePoint);
+  fx->setPosition(p.x, p.y);
+  static_cast<Clip*>(fx)->gotoAndPlay(2);
+}
+
+}  // namespace eq::classic
