@@ -1,6 +1,7 @@
 #include "app/modules.h"
 
 #include "app/sample_module.h"
+#include "games/ostrel/ostrel_module.h"
 #include "launcher/launcher_module.h"
 
 namespace eq::app {
@@ -10,6 +11,7 @@ std::shared_ptr<const ModuleRegistry> buildModules() {
   // Each engine and game adds its module here, and nowhere else. The launcher knows
   // games only by movie name and module name.
   registerLauncherModule(*registry);
+  registerOstrelModule(*registry);
   registerSampleModule(*registry);
   return registry;
 }

@@ -1,0 +1,58 @@
+#include "classic/patterns/dial_lock.h"
+
+#include "platform/base/log.h"
+
+namespace eq::classic::patterns {
+
+DialLock::DialLock(const ClipInit& init, std::shared_ptr<const DialLockConfig> config)
+    : PuzzleClip(init), config_(std::move(config)) {
+  usePlan(config_->plan, config_->final);
+}
+
+Clip* DialLock::dial(size_t index) { return part("d" + std::to_string(index + 1)); }
+
+void DialLock::restore() {
+  for (size_t i = 0; i < config_->targets.size(); ++i) {
+    Clip* d = dial(i);
+    if (!d) continue;
+    if (d->totalFrames() < config_->targets[i]) {
+      logError("content: dial d", i + 1, " of ", describe(), " has ", d->totalFrames(),
+               " positions; its target is ", config_->targets[i]);
+    }
+    d->gotoAndStop(1);
+    d->setHandCursor(true);
+    d->bind(EventType::Press, this, &DialLock::onDialPress);
+  }
+  if (!flag(config_->solved)) return;
+  // An open lock shows its combination again (the dials are the clip's own state).
+  for (size_t i = 0; i < config_->targets.size(); ++i) {
+    DisplayObject* o = childByName("d" + std::to_string(i + 1));
+    if (o && o->kind() == ObjectKind::Clip) static_cast<Clip*>(o)->gotoAndStop(config_->targets[i]);
+  }
+  gotoAndStop(lastFrame());
+}
+
+void DialLock::onDialPress(Event& e) {
+  if (currentFrame() != 1) return;  // opened: the dials are only pictures now
+  auto* d = dynamic_cast<Clip*>(e.currentTarget);
+  if (!d) return;
+  d->nextFrame();  // stays on the last position
+  checkLock();
+}
+
+void DialLock::checkLock() {
+  if (currentFrame() != 1) return;
+  for (size_t i = 0; i < config_->targets.size(); ++i) {
+    DisplayObject* o = childByName("d" + std::to_string(i + 1));
+    auto* d = o && o->kind() == ObjectKind::Clip ? static_cast<Clip*>(o) : nullptr;
+    if (!d || d->currentFrame() != config_->targets[i]) return;
+  }
+  if (!config_->clue.empty() && !flag(config_->clue)) return;
+  setFlag(config_->solved);
+  if (!config_->document.empty()) {
+    if (ClassicHost* h = host()) h->remove_inv_item(config_->document);
+  }
+  gotoAndPlay(2);
+}
+
+}  // namespace eq::classic::patterns

@@ -1,0 +1,287 @@
+#include "classic/patterns/pattern_config.h"
+
+#include <cmath>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+namespace eq::classic::patterns {
+
+namespace {
+
+using nlohmann::json;
+
+// Thrown inside the parser only; parsePatternTable turns it into an Error.
+struct Fault {
+  std::string place;
+  std::string reason;
+};
+
+[[noreturn]] void fail(const std::string& place, const std::string& reason) { throw Fault{place, reason}; }
+
+constexpr int kMaxFrame = 100000;
+
+// An object whose keys must all be known.
+class Row {
+ public:
+  Row(const json& j, std::string place, const std::set<std::string>& keys) : j_(j), place_(std::move(place)) {
+    if (!j.is_object()) fail(place_, std::string("must be an object, not ") + j.type_name());
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      if (!keys.count(it.key())) fail(at(it.key()), "unknown key; remove it or check its spelling");
+    }
+  }
+  std::string at(const std::string& key) const { return place_ + "." + key; }
+  const std::string& place() const { return place_; }
+  bool has(const std::string& key) const { return j_.contains(key); }
+  const json& get(const std::string& key) const {
+    if (!has(key)) fail(at(key), "is missing");
+    return j_.at(key);
+  }
+  std::string text(const std::string& key) const {
+    const json& v = get(key);
+    if (!v.is_string() || v.get<std::string>().empty()) fail(at(key), "must be a non-empty text");
+    return v.get<std::string>();
+  }
+  std::string text(const std::string& key, const std::string& fallback) const {
+    return has(key) ? text(key) : fallback;
+  }
+  static int wholeNumber(const json& v, const std::string& place, int lo, int hi) {
+    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() != std::floor(v.get<double>()))
+      fail(place, "must be a whole number");
+    double d = v.get<double>();
+    if (d < lo || d > hi) fail(place, "must lie in " + std::to_string(lo) + ".." + std::to_string(hi));
+    return static_cast<int>(d);
+  }
+  int integer(const std::string& key, int lo, int hi) const { return wholeNumber(get(key), at(key), lo, hi); }
+  int integer(const std::string& key, int lo, int hi, int fallback) const {
+    return has(key) ? integer(key, lo, hi) : fallback;
+  }
+  bool boolean(const std::string& key, bool fallback) const {
+    if (!has(key)) return fallback;
+    if (!get(key).is_boolean()) fail(at(key), "must be true or false");
+    return get(key).get<bool>();
+  }
+  std::vector<std::string> texts(const std::string& key) const {
+    const json& v = get(key);
+    if (!v.is_array() || v.empty()) fail(at(key), "must be a non-empty list of texts");
+    std::vector<std::string> out;
+    for (size_t i = 0; i < v.size(); ++i) {
+      if (!v[i].is_string() || v[i].get<std::string>().empty())
+        fail(at(key) + "[" + std::to_string(i) + "]", "must be a non-empty text");
+      out.push_back(v[i].get<std::string>());
+    }
+    return out;
+  }
+  std::vector<int> integers(const std::string& key, int lo, int hi) const {
+    const json& v = get(key);
+    if (!v.is_array() || v.empty()) fail(at(key), "must be a non-empty list of whole numbers");
+    std::vector<int> out;
+    for (size_t i = 0; i < v.size(); ++i) out.push_back(wholeNumber(v[i], at(key) + "[" + std::to_string(i) + "]", lo, hi));
+    return out;
+  }
+  const json& object(const std::string& key) const {
+    const json& v = get(key);
+    if (!v.is_object() || v.empty()) fail(at(key), "must be a non-empty object");
+    return v;
+  }
+
+ private:
+  const json& j_;
+  std::string place_;
+};
+
+// Keys every row takes.
+const std::set<std::string> kCommonKeys = {"inputOff", "inputOn", "last", "reward", "flag", "endGame", "endDelayMs"};
+
+std::set<std::string> withCommon(std::set<std::string> keys) {
+  keys.insert(kCommonKeys.begin(), kCommonKeys.end());
+  return keys;
+}
+
+void readPlan(const Row& r, FramePlan& plan, FinalAction& final) {
+  plan.inputOn = r.integer("inputOn", 0, kMaxFrame, 0);
+  plan.inputOff = r.integer("inputOff", 0, kMaxFrame, plan.inputOn != 0 ? 2 : 0);
+  plan.last = r.integer("last", 0, kMaxFrame, 0);
+  if (plan.inputOn != 0 && plan.inputOn <= plan.inputOff)
+    fail(r.at("inputOn"), "must come after inputOff (" + std::to_string(plan.inputOff) + ")");
+  if (plan.last != 0 && plan.last <= std::max(plan.inputOff, plan.inputOn))
+    fail(r.at("last"), "must come after inputOff and inputOn");
+  if ((plan.inputOff == 0) != (plan.inputOn == 0))
+    fail(r.place(), "inputOff and inputOn go together: give both or set both to 0");
+  final.reward = r.text("reward", "");
+  final.flag = r.text("flag", "");
+  final.endGame = r.boolean("endGame", false);
+  final.endDelayMs = r.integer("endDelayMs", 0, 60000, 300);
+}
+
+DropTargetConfig readDropTarget(const Row& r) {
+  DropTargetConfig c;
+  c.target = r.text("target");
+  std::string kind = r.text("kind");
+  if (kind == "counted") {
+    c.kind = DropTargetConfig::Kind::Counted;
+    c.parts = r.texts("parts");
+    c.counter = r.text("counter");
+    c.threshold = r.integer("threshold", 1, 1000);
+    if (r.has("item")) fail(r.at("item"), "belongs to single targets; a counted target has \"parts\"");
+  } else if (kind == "single") {
+    c.kind = DropTargetConfig::Kind::Single;
+    c.item = r.text("item");
+    for (const char* key : {"parts", "counter", "threshold"}) {
+      if (r.has(key)) fail(r.at(key), "belongs to counted targets");
+    }
+  } else {
+    fail(r.at("kind"), "must be \"counted\" or \"single\", not \"" + kind + "\"");
+  }
+  readPlan(r, c.plan, c.final);
+  return c;
+}
+
+DialLockConfig readDialLock(const Row& r) {
+  DialLockConfig c;
+  c.className = r.text("class");
+  c.targets = r.integers("targets", 1, kMaxFrame);
+  c.clue = r.text("clue", "");
+  c.solved = r.text("solved");
+  c.document = r.text("document", "");
+  readPlan(r, c.plan, c.final);
+  return c;
+}
+
+int slotNumber(const std::string& key, const std::string& place, int slots) {
+  std::string digits = key.size() > 1 && key[0] == 'b' ? key.substr(1) : key;
+  if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
+    fail(place, "'" + key + "' is not a slot number");
+  int n = std::stoi(digits);
+  if (n < 1 || n > slots) fail(place, "slot " + key + " is outside 1.." + std::to_string(slots));
+  return n;
+}
+
+SlidePuzzleConfig readSlidePuzzle(const Row& r) {
+  SlidePuzzleConfig c;
+  c.className = r.text("class");
+  c.slots = r.integer("slots", 1, 1000);
+  std::set<int> taken;
+  for (const auto& [token, slot] : r.object("tokens").items()) {
+    int n = Row::wholeNumber(slot, r.at("tokens") + "." + token, 1, c.slots);
+    if (!taken.insert(n).second) fail(r.at("tokens") + "." + token, "slot " + std::to_string(n) + " holds two tokens");
+    c.tokens[token] = n;
+  }
+  if (r.has("marks")) {
+    for (const auto& [slot, mark] : r.object("marks").items()) {
+      std::string place = r.at("marks") + "." + slot;
+      c.marks[slotNumber(slot, place, c.slots)] = Row::wholeNumber(mark, place, 0, 1000000);
+    }
+  }
+  c.neighbours.assign(c.slots, {});
+  for (const auto& [slot, list] : r.object("neighbours").items()) {
+    std::string place = r.at("neighbours") + "." + slot;
+    int from = slotNumber(slot, place, c.slots);
+    if (!list.is_array()) fail(place, "must be a list of slot numbers");
+    for (size_t i = 0; i < list.size(); ++i) {
+      int to = Row::wholeNumber(list[i], place + "[" + std::to_string(i) + "]", 1, c.slots);
+      if (to == from) fail(place, "a slot cannot be its own neighbour");
+      c.neighbours[from - 1].push_back(to);
+    }
+  }
+  for (const auto& [token, mark] : r.object("goal").items()) {
+    std::string place = r.at("goal") + "." + token;
+    if (!c.tokens.count(token)) fail(place, "names no token of \"tokens\"");
+    c.goal[token] = Row::wholeNumber(mark, place, 0, 1000000);
+  }
+  for (const auto& [token, slot] : c.tokens) {
+    if (!c.goal.count(token)) fail(r.at("goal"), "gives no mark for token '" + token + "'");
+  }
+  c.clue = r.text("clue", "");
+  c.solved = r.text("solved");
+  readPlan(r, c.plan, c.final);
+  return c;
+}
+
+template <typename T, typename Read>
+void readList(const json& root, const char* key, std::vector<T>& out, const std::set<std::string>& keys, Read read) {
+  if (!root.contains(key)) return;
+  const json& list = root.at(key);
+  if (!list.is_array()) fail(key, "must be a list of rows");
+  for (size_t i = 0; i < list.size(); ++i) {
+    out.push_back(read(Row(list[i], std::string(key) + "[" + std::to_string(i) + "]", keys)));
+  }
+}
+
+}  // namespace
+
+const DropTargetConfig* PatternTable::dropTarget(const std::string& target) const {
+  for (const auto& row : dropTargets) {
+    if (row.target == target) return &row;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> PatternTable::fieldNames() const {
+  std::set<std::string> names;
+  auto add = [&](const std::string& n) {
+    if (!n.empty()) names.insert(n);
+  };
+  auto addFinal = [&](const FinalAction& f) {
+    add(f.flag);
+    if (!f.reward.empty()) add(f.reward + "Taken");
+  };
+  for (const auto& t : dropTargets) {
+    add(t.counter);
+    for (const auto& p : t.parts) add(p + "Hitted");
+    if (!t.item.empty()) add(t.item + "Hitted");
+    addFinal(t.final);
+  }
+  for (const auto& d : dialLocks) {
+    add(d.clue), add(d.solved);
+    addFinal(d.final);
+  }
+  for (const auto& s : slidePuzzles) {
+    add(s.clue), add(s.solved);
+    addFinal(s.final);
+  }
+  return {names.begin(), names.end()};
+}
+
+void PatternTable::setEndDelay(int ms) {
+  for (auto& t : dropTargets) t.final.endDelayMs = ms;
+  for (auto& d : dialLocks) d.final.endDelayMs = ms;
+  for (auto& s : slidePuzzles) s.final.endDelayMs = ms;
+}
+
+Result<PatternTable> parsePatternTable(std::string_view text, const std::string& where) {
+  json root = json::parse(text, nullptr, false);
+  if (root.is_discarded()) return Error{where, "is not valid JSON; check brackets, commas and quotes"};
+  PatternTable table;
+  try {
+    if (!root.is_object()) fail("", "must be a JSON object with \"dropTargets\", \"dialLocks\" or \"slidePuzzles\"");
+    for (auto it = root.begin(); it != root.end(); ++it) {
+      if (it.key() != "dropTargets" && it.key() != "dialLocks" && it.key() != "slidePuzzles" && it.key()[0] != '_')
+        fail(it.key(), "unknown key; the table holds \"dropTargets\", \"dialLocks\" and \"slidePuzzles\"");
+    }
+    readList(root, "dropTargets", table.dropTargets,
+             withCommon({"target", "kind", "parts", "counter", "threshold", "item"}), readDropTarget);
+    readList(root, "dialLocks", table.dialLocks,
+             withCommon({"class", "targets", "clue", "solved", "document"}), readDialLock);
+    readList(root, "slidePuzzles", table.slidePuzzles,
+             withCommon({"class", "slots", "tokens", "marks", "neighbours", "goal", "clue", "solved"}),
+             readSlidePuzzle);
+    std::set<std::string> seen;
+    for (size_t i = 0; i < table.dropTargets.size(); ++i) {
+      if (!seen.insert(table.dropTargets[i].target).second)
+        fail("dropTargets[" + std::to_string(i) + "].target", "'" + table.dropTargets[i].target + "' has two rows");
+    }
+    seen.clear();
+    for (const auto& d : table.dialLocks) {
+      if (!seen.insert(d.className).second) fail("dialLocks", "class '" + d.className + "' has two rows");
+    }
+    for (const auto& s : table.slidePuzzles) {
+      if (!seen.insert(s.className).second) fail("slidePuzzles", "class '" + s.className + "' has two rows");
+    }
+  } catch (const Fault& f) {
+    return Error{f.place.empty() ? where : where + ": " + f.place, f.reason};
+  }
+  return table;
+}
+
+}  // namespace eq::classic::patterns

@@ -1,0 +1,92 @@
+#pragma once
+// Table rows that configure the classic puzzle-clip patterns, and the parser of a game's
+// puzzle table (JSON). A row says which frames lock and unlock input, what the last
+// frame does, and the pattern's own data (parts, dial targets, slots and tokens).
+//
+// Table shape:
+//   {"dropTargets":  [{"target": "anim1", "kind": "counted", "parts": [...], "counter": "hittedNum1",
+//                      "threshold": 2, "inputOff": 2, "inputOn": 8, "last": 9, "reward": "paper1"},
+//                     {"target": "anim6", "kind": "single", "item": "key1", ..., "endGame": true}],
+//    "dialLocks":    [{"class": "Rect1Dial3Lock", "targets": [9, 7, 4], "clue": "clueseen2",
+//                      "solved": "coloropen2", "document": "paper1", ..., "reward": "rect1"}],
+//    "slidePuzzles": [{"class": "...", "slots": 24, "tokens": {"a1": 4}, "marks": {"21": 1},
+//                      "neighbours": {"1": [5]}, "goal": {"a1": 1}, "clue": ..., "solved": ..., ...}]}
+// Every row also takes "flag" (set on the last frame) and "endDelayMs".
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/result.h"
+
+namespace eq::classic::patterns {
+
+// Frames the code relies on. inputOff and inputOn 0: the clip never locks input
+// (a row that gives only inputOn locks from frame 2).
+struct FramePlan {
+  int inputOff = 2;
+  int inputOn = 0;
+  int last = 0;  // 0: the timeline's last frame
+};
+
+// What the last frame does besides stopping; any combination.
+struct FinalAction {
+  std::string reward;   // child handed to add_list_fun
+  std::string flag;     // store flag set to true
+  bool endGame = false; // delayed end: goverFunc after endDelayMs (0: at once)
+  int endDelayMs = 300;
+};
+
+struct DropTargetConfig {
+  enum class Kind { Counted, Single };
+  std::string target;  // instance name on its view
+  Kind kind = Kind::Counted;
+  std::vector<std::string> parts;  // counted: child parts named like the items
+  std::string counter;             // counted: store counter
+  int threshold = 1;
+  std::string item;                // single: its `<item>Hitted` flag
+  FramePlan plan;
+  FinalAction final;
+};
+
+struct DialLockConfig {
+  std::string className;
+  std::vector<int> targets;  // target frame of d1, d2, ...
+  std::string clue;          // flag that must be set for the lock to open
+  std::string solved;        // flag set when it opens
+  std::string document;      // item taken out of the strip when it opens ("" none)
+  FramePlan plan;
+  FinalAction final;
+};
+
+struct SlidePuzzleConfig {
+  std::string className;
+  int slots = 0;                             // b1..bN
+  std::map<std::string, int> tokens;         // token instance -> start slot
+  std::map<int, int> marks;                  // slot -> its mark (`ans`); others 0
+  std::vector<std::vector<int>> neighbours;  // [slot - 1] -> slots a token there may move to
+  std::map<std::string, int> goal;           // token -> mark it must carry
+  std::string clue;
+  std::string solved;
+  FramePlan plan;
+  FinalAction final;
+};
+
+struct PatternTable {
+  std::vector<DropTargetConfig> dropTargets;
+  std::vector<DialLockConfig> dialLocks;
+  std::vector<SlidePuzzleConfig> slidePuzzles;
+
+  const DropTargetConfig* dropTarget(const std::string& target) const;
+  // Every flag and counter a row names (for checking against the game's store).
+  std::vector<std::string> fieldNames() const;
+  // Sets the delay of every delayed end (the game variant's value).
+  void setEndDelay(int ms);
+};
+
+// Parses and checks a puzzle table: known keys, right types, frames in order
+// (inputOff < inputOn < last), slot and token references in range. Errors name the
+// row and key ("dialLocks[2].targets").
+Result<PatternTable> parsePatternTable(std::string_view json, const std::string& where);
+
+}  // namespace eq::classic::patterns

@@ -1,0 +1,14 @@
+#pragma once
+// `PressButton`: a button clip with a press animation. It rests on frame 1; played
+// from frame 2 it runs to its last frame and comes back to rest on frame 1, so the
+// animation runs once per press instead of looping.
+#include "platform/display/clip.h"
+
+namespace eq::classic::patterns {
+
+class PressButton final : public Clip {
+ public:
+  explicit PressButton(const ClipInit& init);
+};
+
+}  // namespace eq::classic::patterns

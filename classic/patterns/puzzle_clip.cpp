@@ -1,0 +1,114 @@
+#include "classic/patterns/puzzle_clip.h"
+
+#include <algorithm>
+
+#include "platform/base/log.h"
+#include "platform/movie/movie_context.h"
+
+namespace eq::classic::patterns {
+
+PuzzleClip::PuzzleClip(const ClipInit& init) : Clip(init) {
+  // One dispatcher per frame: the plan is known only at the first arrival for clips
+  // configured by instance name.
+  for (int f = 1; f <= totalFrames(); ++f) addFrameScript(f, [this, f] { arrive(f); });
+}
+
+int PuzzleClip::lastFrame() const {
+  return planned_ && plan_.last > 0 ? std::min(plan_.last, totalFrames()) : totalFrames();
+}
+
+std::string PuzzleClip::describe() const { return "'" + pathOf(*this) + "' (" + className() + ")"; }
+
+void PuzzleClip::usePlan(const FramePlan& plan, const FinalAction& final) {
+  plan_ = plan;
+  final_ = final;
+  planned_ = true;
+  int needed = std::max({plan.inputOff, plan.inputOn, plan.last});
+  if (needed > totalFrames()) {
+    logError("content: clip ", describe(), " has ", totalFrames(), " frames; its table row needs frame ", needed);
+  }
+}
+
+ClassicHost* PuzzleClip::host() {
+  ClassicHost* h = hostOf(*this);
+  if (!h && !warnedNoGame_) {
+    warnedNoGame_ = true;
+    logWarn("content: clip ", describe(), " stands outside a classic game; it cannot reach the game");
+  }
+  return h;
+}
+
+Var* PuzzleClip::var() {
+  Var* v = varOf(*this);
+  if (!v && !warnedNoGame_) {
+    warnedNoGame_ = true;
+    logWarn("content: clip ", describe(), " has no classic store; it cannot read or keep its state");
+  }
+  return v;
+}
+
+bool PuzzleClip::flag(const std::string& name) {
+  Var* v = var();
+  return v && v->flag(name);
+}
+
+void PuzzleClip::setFlag(const std::string& name) {
+  if (Var* v = var()) v->setFlag(name);
+}
+
+double PuzzleClip::counter(const std::string& name) {
+  Var* v = var();
+  return v ? v->counter(name) : 0;
+}
+
+Clip* PuzzleClip::part(const std::string& name) {
+  DisplayObject* o = childByName(name);
+  Clip* c = o && o->kind() == ObjectKind::Clip ? static_cast<Clip*>(o) : nullptr;
+  if (!c) logError("content: clip ", describe(), " has no child clip '", name, "' on frame ", currentFrame());
+  return c;
+}
+
+void PuzzleClip::arrive(int frame) {
+  if (frame == 1) {
+    stop();
+    restore();
+    return;
+  }
+  if (planned_) {
+    if (frame == plan_.inputOff) {
+      if (ClassicHost* h = host()) h->mouse_disable_fun();
+    }
+    if (frame == plan_.inputOn) {
+      if (ClassicHost* h = host()) h->mouse_enable_fun();
+    }
+  }
+  arrived(frame);
+  if (planned_ && frame == lastFrame()) {
+    stop();
+    runFinalAction();
+  }
+}
+
+void PuzzleClip::runFinalAction() {
+  if (!final_.flag.empty()) setFlag(final_.flag);
+  ClassicHost* h = host();
+  if (!final_.reward.empty()) {
+    if (Clip* reward = part(final_.reward)) {
+      if (h) h->add_list_fun(*reward);
+    }
+  }
+  if (!final_.endGame || !h) return;
+  if (final_.endDelayMs <= 0) {
+    h->goverFunc();  // may leave the view: nothing of this clip is touched after it
+    return;
+  }
+  // Tied to this clip: leaving the view within the delay discards the clip and drops the
+  // call; the next entry comes back solved and starts the delay again.
+  if (MovieContext* ctx = context()) {
+    ctx->after(*this, final_.endDelayMs, [this] {
+      if (ClassicHost* later = host()) later->goverFunc();
+    });
+  }
+}
+
+}  // namespace eq::classic::patterns

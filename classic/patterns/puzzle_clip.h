@@ -1,0 +1,53 @@
+#pragma once
+// Base of the classic puzzle and target clips: the parts of the puzzle-clip protocol
+// every pattern shares. Frame 1 stops and calls restore(); the plan's inputOff frame
+// turns the game's input off, its inputOn frame turns it on; the last frame stops and
+// runs the final action (reward, flag, delayed end). A solved clip sent to its last
+// frame on entry runs the final action again.
+#include <string>
+
+#include "classic/classic_host.h"
+#include "classic/patterns/pattern_config.h"
+#include "platform/display/clip.h"
+
+namespace eq::classic::patterns {
+
+class PuzzleClip : public Clip {
+ public:
+  explicit PuzzleClip(const ClipInit& init);
+
+  // The frame the final action runs on (the plan's, or the timeline's last).
+  int lastFrame() const;
+
+ protected:
+  // Runs on frame 1 after stop(): read the store, show the placed state, arm controls.
+  virtual void restore() = 0;
+  // Called on every arrival after the shared steps; for patterns with frame work of their own.
+  virtual void arrived(int frame) {}
+
+  // Takes the frame plan and final action; checks them against the timeline (logged once).
+  void usePlan(const FramePlan& plan, const FinalAction& final);
+  bool hasPlan() const { return planned_; }
+
+  // The game around the clip; null (and logged once) outside a classic game.
+  ClassicHost* host();
+  Var* var();
+  bool flag(const std::string& name);
+  void setFlag(const std::string& name);
+  double counter(const std::string& name);
+  // A child clip by instance name; logs a content error when it is missing.
+  Clip* part(const std::string& name);
+  // One line naming this clip, for content errors.
+  std::string describe() const;
+
+ private:
+  void arrive(int frame);
+  void runFinalAction();
+
+  FramePlan plan_;
+  FinalAction final_;
+  bool planned_ = false;
+  bool warnedNoGame_ = false;
+};
+
+}  // namespace eq::classic::patterns

@@ -1,0 +1,28 @@
+#include "classic/patterns/register_patterns.h"
+
+#include "classic/patterns/dial_lock.h"
+#include "classic/patterns/drop_targets.h"
+#include "classic/patterns/press_button.h"
+#include "classic/patterns/slide_puzzle.h"
+
+namespace eq::classic::patterns {
+
+void registerPatternClasses(ClassRegistry& classes, std::shared_ptr<const PatternTable> table) {
+  classes.add("CountedDropTarget",
+              [table](const ClipInit& init) { return std::make_unique<CountedDropTarget>(init, table); });
+  classes.add("SingleDropTarget",
+              [table](const ClipInit& init) { return std::make_unique<SingleDropTarget>(init, table); });
+  classes.add<PressButton>("PressButton");
+  // Rows share the table's lifetime through aliasing pointers.
+  for (const DialLockConfig& row : table->dialLocks) {
+    std::shared_ptr<const DialLockConfig> config(table, &row);
+    classes.add(row.className, [config](const ClipInit& init) { return std::make_unique<DialLock>(init, config); });
+  }
+  for (const SlidePuzzleConfig& row : table->slidePuzzles) {
+    std::shared_ptr<const SlidePuzzleConfig> config(table, &row);
+    classes.add(row.className,
+                [config](const ClipInit& init) { return std::make_unique<SlidePuzzle>(init, config); });
+  }
+}
+
+}  // namespace eq::classic::patterns

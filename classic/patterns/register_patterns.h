@@ -1,0 +1,14 @@
+#pragma once
+// Registers the pattern classes of a game's puzzle table: `CountedDropTarget`,
+// `SingleDropTarget` and `PressButton` under their own names, and every dial-lock and
+// slide-puzzle row as an instance of its pattern under the row's class name.
+#include <memory>
+
+#include "classic/patterns/pattern_config.h"
+#include "platform/movie/class_registry.h"
+
+namespace eq::classic::patterns {
+
+void registerPatternClasses(ClassRegistry& classes, std::shared_ptr<const PatternTable> table);
+
+}  // namespace eq::classic::patterns

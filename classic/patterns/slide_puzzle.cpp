@@ -1,0 +1,145 @@
+#include "classic/patterns/slide_puzzle.h"
+
+#include "platform/base/log.h"
+#include "platform/movie/movie_context.h"
+
+namespace eq::classic::patterns {
+
+namespace {
+
+// White inner glow, alpha 1, blur 10 x 10, medium quality.
+Filter highlightGlow() {
+  GlowFilter g;
+  g.color = Color::rgb(0xffffff);
+  g.alpha = 1;
+  g.blurX = g.blurY = 10;
+  g.strength = 2;
+  g.quality = 2;
+  g.inner = true;
+  return g;
+}
+
+}  // namespace
+
+SlidePuzzle::SlidePuzzle(const ClipInit& init, std::shared_ptr<const SlidePuzzleConfig> config)
+    : PuzzleClip(init), config_(std::move(config)) {
+  usePlan(config_->plan, config_->final);
+}
+
+int SlidePuzzle::tokenSlot(const std::string& token) const {
+  for (const Token& t : tokens_) {
+    if (t.name == token) return t.num;
+  }
+  return 0;
+}
+
+int SlidePuzzle::tokenAns(const std::string& token) const {
+  for (const Token& t : tokens_) {
+    if (t.name == token) return t.ans;
+  }
+  return 0;
+}
+
+Clip* SlidePuzzle::slotClip(int slot) { return part("b" + std::to_string(slot)); }
+Clip* SlidePuzzle::tokenClip(const Token& t) { return part(t.name); }
+
+void SlidePuzzle::restore() {
+  // The start lists: listed slots occupied, marks from the table, tokens unmarked.
+  slots_.assign(config_->slots, Slot{});
+  for (int s = 1; s <= config_->slots; ++s) {
+    slots_[s - 1].num = s;
+    auto mark = config_->marks.find(s);
+    slots_[s - 1].ans = mark == config_->marks.end() ? 0 : mark->second;
+  }
+  tokens_.clear();
+  for (const auto& [name, slot] : config_->tokens) {
+    tokens_.push_back(Token{name, slot, 0});
+    slots_[slot - 1].val = 1;
+  }
+  selected_ = -1;
+  moving_ = false;
+  for (const Token& t : tokens_) {
+    if (Clip* c = tokenClip(t)) {
+      c->setHandCursor(true);
+      c->bind(EventType::Press, this, &SlidePuzzle::onTokenPress);
+    }
+  }
+  if (flag(config_->solved)) gotoAndStop(lastFrame());
+}
+
+void SlidePuzzle::clearHighlights() {
+  for (Slot& s : slots_) {
+    if (!s.lit) continue;
+    s.lit = false;
+    if (DisplayObject* c = childByName("b" + std::to_string(s.num))) {
+      c->setFilters({});
+      c->setHandCursor(false);
+      c->unbind(EventType::Press, this, &SlidePuzzle::onSlotPress);
+    }
+  }
+  selected_ = -1;
+}
+
+void SlidePuzzle::onTokenPress(Event& e) {
+  if (currentFrame() != 1 || moving_ || !e.currentTarget) return;
+  clearHighlights();
+  for (size_t i = 0; i < tokens_.size(); ++i) {
+    if (tokens_[i].name != e.currentTarget->name()) continue;
+    selected_ = static_cast<int>(i);
+    for (int n : config_->neighbours[tokens_[i].num - 1]) {
+      Slot& s = slots_[n - 1];
+      if (s.val != 0) continue;
+      Clip* c = slotClip(n);
+      if (!c) continue;
+      s.lit = true;
+      c->setFilters({highlightGlow()});
+      c->setHandCursor(true);
+      c->bind(EventType::Press, this, &SlidePuzzle::onSlotPress);
+    }
+    return;
+  }
+}
+
+void SlidePuzzle::onSlotPress(Event& e) {
+  if (currentFrame() != 1 || moving_ || selected_ < 0 || !e.currentTarget) return;
+  const std::string& name = e.currentTarget->name();
+  int slot = name.size() > 1 ? std::atoi(name.c_str() + 1) : 0;
+  if (slot < 1 || slot > config_->slots || !slots_[slot - 1].lit) return;
+  size_t token = static_cast<size_t>(selected_);
+  Clip* ball = tokenClip(tokens_[token]);
+  MovieContext* ctx = context();
+  if (!ball || !ctx) return;
+  moving_ = true;
+  setChildrenPointerEnabled(false);  // the puzzle's own input only
+  TweenSpec spec;
+  spec.to = {{TweenProperty::X, e.currentTarget->x()}, {TweenProperty::Y, e.currentTarget->y()}};
+  spec.durationMs = kSlideMs;
+  ctx->tween(*ball, spec);
+  ctx->after(*this, kSettleMs, [this, token, slot] { settle(token, slot); });
+}
+
+void SlidePuzzle::settle(size_t token, int slot) {
+  setChildrenPointerEnabled(true);
+  moving_ = false;
+  Token& t = tokens_[token];
+  slots_[t.num - 1].val = 0;
+  t.num = slot;
+  t.ans = slots_[slot - 1].ans;
+  slots_[slot - 1].val = 1;
+  WeakRef<Clip> self(this);
+  checkFunc();
+  if (self) clearHighlights();
+}
+
+void SlidePuzzle::checkFunc() {
+  if (currentFrame() != 1) return;
+  for (const Token& t : tokens_) {
+    auto goal = config_->goal.find(t.name);
+    if (goal == config_->goal.end() || t.ans != goal->second) return;
+  }
+  if (!config_->clue.empty() && !flag(config_->clue)) return;
+  setFlag(config_->solved);
+  gotoAndPlay(2);
+}
+
+}  // namespace eq::classic::patterns

@@ -1,0 +1,63 @@
+#pragma once
+// `SlidePuzzle`: slots `b1`..`bN` and tokens that slide between neighbouring slots.
+// Each slot has `num`, `val` (1 occupied) and `ans` (its mark); each token has `num`
+// (its slot) and `ans` (the mark of the slot it last moved onto). A press on a token
+// highlights its free neighbours; a press on a highlighted slot slides the token there
+// in 0.3 s with the puzzle's own input off; 301 ms after the press the move settles and
+// the goal check (`checkFunc`) runs: every token carries its goal mark and the clue flag
+// is set -> solved flag, play from frame 2. Tokens start where the asset puts them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "classic/patterns/pattern_config.h"
+#include "classic/patterns/puzzle_clip.h"
+#include "platform/display/event.h"
+
+namespace eq::classic::patterns {
+
+class SlidePuzzle : public PuzzleClip {
+ public:
+  static constexpr double kSlideMs = 300;
+  static constexpr double kSettleMs = 301;
+
+  SlidePuzzle(const ClipInit& init, std::shared_ptr<const SlidePuzzleConfig> config);
+
+  const SlidePuzzleConfig& config() const { return *config_; }
+  // Own fields, for tests and dumps. Slot numbers count from 1.
+  int slotVal(int slot) const { return slots_.at(slot - 1).val; }
+  int tokenSlot(const std::string& token) const;
+  int tokenAns(const std::string& token) const;
+  bool highlighted(int slot) const { return slots_.at(slot - 1).lit; }
+  bool sliding() const { return moving_; }
+
+  void onTokenPress(Event& e);
+  void onSlotPress(Event& e);
+  // The goal check.
+  void checkFunc();
+
+ protected:
+  void restore() override;
+
+ private:
+  struct Slot {
+    int num = 0, val = 0, ans = 0;
+    bool lit = false;
+  };
+  struct Token {
+    std::string name;
+    int num = 0, ans = 0;
+  };
+  Clip* slotClip(int slot);
+  Clip* tokenClip(const Token& t);
+  void clearHighlights();
+  void settle(size_t token, int slot);
+
+  std::shared_ptr<const SlidePuzzleConfig> config_;
+  std::vector<Slot> slots_;
+  std::vector<Token> tokens_;
+  int selected_ = -1;  // token whose neighbours are lit
+  bool moving_ = false;
+};
+
+}  // namespace eq::classic::patterns

@@ -1,0 +1,237 @@
+// The pattern clips under a fake main clip, in a small movie of their own.
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "classic/patterns/dial_lock.h"
+#include "classic/patterns/register_patterns.h"
+#include "classic/patterns/slide_puzzle.h"
+#include "platform/base/log.h"
+#include "tests/classic/patterns/fake_host.h"
+
+namespace eq::test {
+namespace {
+
+using classic::patterns::SlidePuzzle;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::shared_ptr<const classic::patterns::PatternTable> testTable() {
+  std::ifstream in(std::string(EQ_PATTERN_TEST_MOVIES) + "/pattern_table.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  auto table = classic::patterns::parsePatternTable(text.str(), "pattern_table.json");
+  if (!table) throw std::runtime_error(table.error().message());
+  return std::make_shared<const classic::patterns::PatternTable>(std::move(table).value());
+}
+
+class PatternClips : public ::testing::Test {
+ protected:
+  PatternClips()
+      : f_(EQ_PATTERN_TEST_MOVIES, "PatternTest", "patterntest",
+           [table = testTable()](ClassRegistry& c) { classic::patterns::registerPatternClasses(c, table); },
+           {"clueA", "solvedA", "gemTaken", "p1Hitted", "p2Hitted", "keyHitted"}, {"countA"}) {}
+
+  Clip* lock() { return f_.find("lock"); }
+  // Presses dial dN `times` times.
+  void turn(int n, int times) {
+    for (int i = 0; i < times; ++i) f_.tap(*f_.find("lock.d" + std::to_string(n)));
+  }
+  void enterCombination() {
+    turn(1, 2);  // 3
+    turn(3, 3);  // 4
+  }
+  SlidePuzzle* puzzle() { return f_.find<SlidePuzzle>("puzzle"); }
+  void move(const std::string& token, int slot) {
+    f_.tap(*f_.find("puzzle." + token));
+    f_.tap(*f_.find("puzzle.b" + std::to_string(slot)));
+    f_.rt().frame(SlidePuzzle::kSettleMs);
+  }
+
+  HostFixture f_;
+};
+
+TEST_F(PatternClips, DialLockOpensOnlyOnceItsClueIsSeen) {
+  f_.view("dial");
+  enterCombination();
+  EXPECT_EQ(lock()->currentFrame(), 1);
+  EXPECT_FALSE(f_.var().flag("solvedA"));
+  EXPECT_THAT(f_.log().removed, IsEmpty());
+
+  f_.var().setFlag("clueA");
+  f_.view("empty");
+  f_.view("dial");
+  // A fresh visit: the dials are back at their start and must be set anew.
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(f_.find("lock.d" + std::to_string(n))->currentFrame(), 1);
+  enterCombination();
+  EXPECT_TRUE(f_.var().flag("solvedA"));
+  EXPECT_THAT(f_.log().removed, ElementsAre("docA"));  // the document goes at the solve
+  EXPECT_EQ(f_.log().disables, 1);
+  f_.playOut(*lock());
+  EXPECT_EQ(lock()->currentFrame(), 5);
+  EXPECT_EQ(f_.log().enables, 1);
+  EXPECT_THAT(f_.log().offered, ElementsAre("gem"));
+}
+
+TEST_F(PatternClips, DialsStopOnTheirLastPosition) {
+  f_.var().setFlag("clueA");
+  f_.view("dial");
+  turn(1, 6);  // four positions: no wrap back to 1
+  EXPECT_EQ(f_.find("lock.d1")->currentFrame(), 4);
+  EXPECT_TRUE(f_.find("lock.d1")->handCursor());
+  // Past its target the lock cannot open until the view is entered again.
+  turn(3, 3);
+  EXPECT_EQ(lock()->currentFrame(), 1);
+}
+
+TEST_F(PatternClips, SolvedLockRestoresToItsLastFrameAndOffersTheRewardOnlyIfNotTaken) {
+  for (bool taken : {false, true}) {
+    SCOPED_TRACE(taken ? "reward taken" : "reward not taken");
+    f_.log() = HostLog{};
+    f_.var().setFlag("solvedA");
+    f_.var().setFlag("gemTaken", taken);
+    f_.view("empty");
+    f_.view("dial");
+    EXPECT_EQ(lock()->currentFrame(), 5);
+    EXPECT_FALSE(lock()->isPlaying());
+    EXPECT_EQ(f_.find("lock.gem")->visible(), !taken);
+    EXPECT_EQ(f_.log().offered.size(), taken ? 0u : 1u);
+    EXPECT_EQ(f_.log().disables, 0);  // a restore jumps over the input lock
+  }
+}
+
+TEST_F(PatternClips, CountedTargetShowsExactlyItsPlacedPartsOnEveryVisit) {
+  f_.var().setFlag("p2Hitted");
+  f_.var().setCounter("countA", 1);
+  for (int visit = 0; visit < 2; ++visit) {
+    f_.view("counted");
+    Clip* t = f_.find("t1");
+    EXPECT_EQ(t->currentFrame(), 1);
+    EXPECT_EQ(f_.find("t1.p1")->currentFrame(), 1);
+    EXPECT_EQ(f_.find("t1.p2")->currentFrame(), 2);
+    f_.rt().frames(3);  // the parts stay put: nothing plays
+    EXPECT_EQ(f_.find("t1.p1")->currentFrame(), 1);
+    EXPECT_EQ(f_.find("t1.p2")->currentFrame(), 2);
+    EXPECT_EQ(f_.var().counter("countA"), 1);
+    f_.view("empty");
+  }
+}
+
+TEST_F(PatternClips, CountedTargetFedToItsThresholdPlaysAndComesBackAtEnd) {
+  f_.view("counted");
+  Clip* t = f_.find("t1");
+  // What the main clip does for the second part.
+  f_.var().setFlag("p1Hitted");
+  f_.var().setFlag("p2Hitted");
+  f_.var().setCounter("countA", 2);
+  f_.find("t1.p2")->gotoAndStop(2);
+  t->gotoAndPlay(2);
+  EXPECT_EQ(f_.log().disables, 1);
+  f_.playOut(*t);
+  EXPECT_EQ(t->currentLabel(), "end");
+  EXPECT_EQ(f_.log().enables, 1);
+  EXPECT_THAT(f_.log().offered, ElementsAre("gem"));
+
+  f_.view("empty");
+  f_.view("counted");
+  EXPECT_EQ(f_.find("t1")->currentLabel(), "end");
+  EXPECT_THAT(f_.log().offered, ElementsAre("gem", "gem"));
+}
+
+TEST_F(PatternClips, DelayedEndFiresAfterItsDelay) {
+  f_.view("single");
+  Clip* t = f_.find("t2");
+  f_.var().setFlag("keyHitted");
+  t->gotoAndPlay(2);
+  f_.playOut(*t);
+  EXPECT_EQ(t->currentFrame(), 4);
+  EXPECT_EQ(f_.log().govers, 0);
+  f_.rt().frame(300);
+  EXPECT_EQ(f_.log().govers, 1);
+}
+
+TEST_F(PatternClips, DelayedEndIsDroppedWhenTheViewIsLeftAndRunsOnTheNextEntry) {
+  f_.var().setFlag("keyHitted");
+  f_.view("single");  // restores to the last frame: the delay starts
+  EXPECT_EQ(f_.find("t2")->currentFrame(), 4);
+  f_.rt().frame(200);
+  f_.view("empty");
+  f_.rt().frame(1000);
+  EXPECT_EQ(f_.log().govers, 0);
+
+  f_.view("single");
+  f_.rt().frame(300);
+  EXPECT_EQ(f_.log().govers, 1);
+}
+
+TEST_F(PatternClips, DelayedEndOfZeroEndsAtOnce) {
+  f_.var().setFlag("keyHitted");
+  f_.view("single0");
+  EXPECT_EQ(f_.log().govers, 1);
+  EXPECT_EQ(f_.host().currentFrame(), 1);
+}
+
+TEST_F(PatternClips, SlidePuzzleHighlightsOnlyFreeNeighbours) {
+  f_.view("slide");
+  f_.tap(*f_.find("puzzle.x"));
+  EXPECT_TRUE(puzzle()->highlighted(3));
+  EXPECT_TRUE(puzzle()->highlighted(5));
+  EXPECT_FALSE(puzzle()->highlighted(4));
+  EXPECT_FALSE(f_.find("puzzle.b3")->filters().empty());
+  // Another token clears the first one's highlights.
+  f_.tap(*f_.find("puzzle.y"));
+  EXPECT_FALSE(puzzle()->highlighted(3));
+  EXPECT_TRUE(f_.find("puzzle.b3")->filters().empty());
+  EXPECT_TRUE(puzzle()->highlighted(4));
+  EXPECT_TRUE(puzzle()->highlighted(5));
+}
+
+TEST_F(PatternClips, SlideLocksThePuzzlesOwnInputUntilTheMoveSettles) {
+  f_.view("slide");
+  f_.tap(*f_.find("puzzle.x"));
+  f_.tap(*f_.find("puzzle.b5"));
+  EXPECT_TRUE(puzzle()->sliding());
+  EXPECT_EQ(f_.log().disables, 0);  // the game's input stays on
+  f_.tap(*f_.find("puzzle.y"));
+  EXPECT_FALSE(puzzle()->highlighted(4));
+  EXPECT_EQ(puzzle()->tokenSlot("x"), 1);
+
+  f_.rt().frame(SlidePuzzle::kSettleMs);
+  EXPECT_FALSE(puzzle()->sliding());
+  EXPECT_EQ(puzzle()->tokenSlot("x"), 5);
+  EXPECT_EQ(puzzle()->slotVal(1), 0);
+  EXPECT_EQ(puzzle()->slotVal(5), 1);
+  EXPECT_FALSE(puzzle()->highlighted(3));
+  EXPECT_DOUBLE_EQ(f_.find("puzzle.x")->x(), f_.find("puzzle.b5")->x());
+  // From its new slot x reaches that slot's neighbours only.
+  f_.tap(*f_.find("puzzle.x"));
+  EXPECT_TRUE(puzzle()->highlighted(3));
+  EXPECT_TRUE(puzzle()->highlighted(4));
+  EXPECT_FALSE(puzzle()->highlighted(1));
+}
+
+TEST_F(PatternClips, SlidePuzzleNeedsTheGoalMarksInOrderAndItsClue) {
+  f_.view("slide");
+  // Swapped: each token in the other's goal slot.
+  move("y", 5), move("y", 3), move("x", 5), move("x", 4);
+  EXPECT_EQ(puzzle()->tokenAns("x"), 2);
+  EXPECT_EQ(puzzle()->currentFrame(), 1);
+  // Right order, clue not seen.
+  move("x", 5), move("y", 4), move("x", 3);
+  EXPECT_EQ(puzzle()->currentFrame(), 1);
+  EXPECT_FALSE(f_.var().flag("solvedA"));
+
+  f_.var().setFlag("clueA");
+  f_.view("empty");
+  f_.view("slide");
+  move("x", 3), move("y", 4);
+  EXPECT_TRUE(f_.var().flag("solvedA"));
+  f_.playOut(*puzzle());
+  EXPECT_EQ(puzzle()->currentFrame(), 4);
+  EXPECT_THAT(f_.log().offered, ElementsAre("gem"));
+}
+
+}  // namespace
+}  // namespace eq::test
