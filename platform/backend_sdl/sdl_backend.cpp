@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <optional>
 
@@ -78,6 +79,10 @@ struct SdlBackend::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* sdlRenderer = nullptr;
   SDL_Texture* texture = nullptr;
+  // The window's own surface, when frames go straight to it: only the damaged rows are
+  // copied and sent, which costs far less than re-presenting a whole texture.
+  SDL_Surface* surface = nullptr;
+  bool useSurface = false;
   int texW = 0, texH = 0;
   SDL_Cursor* arrowCursor = nullptr;
   SDL_Cursor* handCursor = nullptr;
@@ -114,7 +119,21 @@ struct SdlBackend::Impl {
   void setFullscreen(bool on);
 };
 
+namespace {
+// Frames are ARGB32 words, so a 32-bit xRGB window surface takes their rows as they are.
+// EQ_PRESENT=renderer forces the texture path (for comparisons and odd displays).
+bool surfaceSuits(SDL_Window* window) {
+  const char* forced = SDL_getenv("EQ_PRESENT");
+  if (forced && std::string(forced) == "renderer") return false;
+  SDL_Surface* s = SDL_GetWindowSurface(window);
+  return s && s->format->BytesPerPixel == 4 && s->format->Rmask == 0xff0000 && s->format->Gmask == 0xff00 &&
+         s->format->Bmask == 0xff;
+}
+}  // namespace
+
 Result<std::unique_ptr<SdlBackend>> SdlBackend::open(const BackendOptions& options) {
+  // A plain shared-memory surface; an environment variable of the same name still wins.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   // Normal idle mode lets the screen saver run; games ask for KeepAwake when they need it.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
@@ -132,11 +151,16 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(const BackendOptions& optio
   if (!impl->window) return Error{"window", std::string("could not be made: ") + SDL_GetError()};
   impl->fullscreen = options.fullscreen;
   SDL_SetWindowMinimumSize(impl->window, 160, 96);
-  impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!impl->sdlRenderer) impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, 0);
-  if (!impl->sdlRenderer) return Error{"window", std::string("has no renderer: ") + SDL_GetError()};
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(impl->sdlRenderer, &info) == 0) logInfo("window: SDL renderer ", info.name);
+  impl->useSurface = surfaceSuits(impl->window);
+  if (impl->useSurface) {
+    logInfo("window: drawing to the window surface");
+  } else {
+    impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!impl->sdlRenderer) impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, 0);
+    if (!impl->sdlRenderer) return Error{"window", std::string("has no renderer: ") + SDL_GetError()};
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(impl->sdlRenderer, &info) == 0) logInfo("window: SDL renderer ", info.name);
+  }
   impl->arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   impl->handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
@@ -237,16 +261,27 @@ void SdlBackend::Impl::syncOutput(Renderer& r) {
   if (!outputDirty) return;
   outputDirty = false;
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(sdlRenderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
-  if (texture && w == texW && h == texH) return;
-  if (texture) SDL_DestroyTexture(texture);
-  texture = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-  if (!texture) {
-    logError("window: no ", w, "x", h, " texture: ", SDL_GetError());
-    texW = texH = 0;
-    return;
+  if (useSurface) {
+    surface = SDL_GetWindowSurface(window);  // a resize replaces it
+    if (!surface) {
+      logError("window: no surface: ", SDL_GetError());
+      texW = texH = 0;
+      return;
+    }
+    w = surface->w, h = surface->h;
+    if (w == texW && h == texH) return;
+  } else {
+    if (SDL_GetRendererOutputSize(sdlRenderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    if (texture && w == texW && h == texH) return;
+    if (texture) SDL_DestroyTexture(texture);
+    texture = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!texture) {
+      logError("window: no ", w, "x", h, " texture: ", SDL_GetError());
+      texW = texH = 0;
+      return;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   texW = w, texH = h;
   r.setOutputSize(w, h);
   fullUpload = true;
@@ -256,10 +291,12 @@ void SdlBackend::Impl::syncOutput(Renderer& r) {
 void SdlBackend::Impl::draw(Runtime& rt, Renderer& r) {
   if (!activity.drawable()) return;
   syncOutput(r);
-  if (!texture) {
-    needsPresent = false;  // nothing to show until the next resize brings a texture
+  if (texW == 0 || (!useSurface && !texture) || (useSurface && !surface)) {
+    needsPresent = false;  // nothing to show until the next resize brings an output
     return;
   }
+  bool pictureLost = needsPresent;  // expose, restore or resize: the whole window again
+  SDL_Rect sent{0, 0, 0, 0};
   if (r.render(rt.stage()) || fullUpload) {
     PixelView px = r.pixels();
     Rect d = fullUpload ? Rect::of(0, 0, texW, texH) : r.lastDamage();
@@ -269,16 +306,30 @@ void SdlBackend::Impl::draw(Runtime& rt, Renderer& r) {
       int x1 = std::clamp(static_cast<int>(std::ceil(d.right())), 0, texW);
       int y1 = std::clamp(static_cast<int>(std::ceil(d.bottom())), 0, texH);
       if (x1 > x0 && y1 > y0) {
-        SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-        SDL_UpdateTexture(texture, &rect, px.data + static_cast<size_t>(y0) * px.stride + x0 * 4, px.stride);
+        sent = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+        const uint8_t* src = px.data + static_cast<size_t>(y0) * px.stride + x0 * 4;
+        if (useSurface) {
+          auto* dst = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y0) * surface->pitch + x0 * 4;
+          for (int row = 0; row < sent.h; ++row)
+            std::memcpy(dst + static_cast<size_t>(row) * surface->pitch, src + static_cast<size_t>(row) * px.stride,
+                        static_cast<size_t>(sent.w) * 4);
+        } else {
+          SDL_UpdateTexture(texture, &sent, src, px.stride);
+        }
         fullUpload = false;
       }
     }
     needsPresent = true;
   }
   if (!needsPresent) return;
-  SDL_RenderCopy(sdlRenderer, texture, nullptr, nullptr);
-  SDL_RenderPresent(sdlRenderer);
+  if (useSurface) {
+    // A lost picture is sent whole; a new frame only its damage.
+    if (pictureLost || sent.w == 0) SDL_UpdateWindowSurface(window);
+    else SDL_UpdateWindowSurfaceRects(window, &sent, 1);
+  } else {
+    SDL_RenderCopy(sdlRenderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(sdlRenderer);
+  }
   needsPresent = false;
   if (!firstPresented) {
     firstPresented = true;
