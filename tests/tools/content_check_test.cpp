@@ -1,0 +1,142 @@
+// The validator on a small classic game that holds together, and on copies of it broken
+// in one place each: every break is reported with its file, place and instance.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tools/validate.h"
+
+namespace eq::tools {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+const fs::path kFixture = fs::path(EQ_SOURCE_DIR) / "tests/tools/fixture";
+
+struct Game {
+  json movie, tables, puzzles;
+};
+
+Game fixture() {
+  auto read = [](const char* name) {
+    std::ifstream in(kFixture / name);
+    return json::parse(in);
+  };
+  return {read("Tiny.movie.json"), read("tiny_tables.json"), read("tiny_puzzles.json")};
+}
+
+json& symbol(Game& g, const std::string& name) { return g.movie["symbols"][name]; }
+
+void dropChild(Game& g, const std::string& owner, const std::string& name) {
+  json& children = symbol(g, owner)["children"];
+  for (auto it = children.begin(); it != children.end(); ++it) {
+    if (it->value("name", "") == name) {
+      children.erase(it);
+      return;
+    }
+  }
+  FAIL() << owner << " has no child " << name;
+}
+
+std::vector<Problem> validate(const Game& g, const std::string& caseName) {
+  fs::path dir = fs::path(testing::TempDir()) / ("content_check_" + caseName);
+  fs::create_directories(dir);
+  auto write = [&](const char* name, const json& j) {
+    std::ofstream(dir / name) << j.dump(1);
+    return (dir / name).string();
+  };
+  ValidateRequest request;
+  request.moviePath = write("Tiny.movie.json", g.movie);
+  request.tablesPath = write("tiny_tables.json", g.tables);
+  request.puzzlesPath = write("tiny_puzzles.json", g.puzzles);
+  return validateClassicGame(request);
+}
+
+std::string listed(const std::vector<Problem>& problems) {
+  std::string out;
+  for (const auto& p : problems) out += "  " + formatProblem(p) + "\n";
+  return out.empty() ? "  (none)\n" : out;
+}
+
+TEST(ContentCheck, TheIntactFixtureHasNoProblems) {
+  auto problems = validate(fixture(), "intact");
+  EXPECT_TRUE(problems.empty()) << listed(problems);
+}
+
+struct Break {
+  const char* name;
+  std::function<void(Game&)> apply;
+  const char* file;      // the file the problem names (its ending)
+  const char* place;     // part of the place
+  const char* instance;  // the instance or key, exactly
+  const char* what;      // part of what is wrong
+};
+
+void PrintTo(const Break& b, std::ostream* os) { *os << b.name; }
+
+class ContentCheckBreaks : public testing::TestWithParam<Break> {};
+
+TEST_P(ContentCheckBreaks, AreReportedWithTheirPlace) {
+  const Break& b = GetParam();
+  Game g = fixture();
+  b.apply(g);
+  auto problems = validate(g, b.name);
+  ASSERT_TRUE(hasErrors(problems)) << listed(problems);
+  bool found = false;
+  for (const auto& p : problems) {
+    found = found || (p.file.ends_with(b.file) && p.place.find(b.place) != std::string::npos &&
+                      p.instance == b.instance && p.what.find(b.what) != std::string::npos && !p.fix.empty());
+  }
+  EXPECT_TRUE(found) << "wanted " << b.file << ": " << b.place << ": '" << b.instance << "' " << b.what
+                     << "\ngot:\n" << listed(problems);
+}
+
+const Break kBreaks[] = {
+    {"missing_hotspot", [](Game& g) { dropChild(g, "TinyMain", "hit1"); },
+     "Tiny.movie.json", "view \"p1\" (frame 4)", "hit1", "is missing"},
+    {"target_without_reward", [](Game& g) { dropChild(g, "Anim1", "paper1"); },
+     "Tiny.movie.json", "symbol Anim1", "anim1.paper1", "missing on frame 9"},
+    {"dial_with_too_few_frames", [](Game& g) { symbol(g, "Dial")["frames"] = 2; },
+     "Tiny.movie.json", "symbol BoxLock", "lock.d1", "its target is 3"},
+    {"missing_label", [](Game& g) { symbol(g, "TinyMain")["labels"].erase("p7"); },
+     "Tiny.movie.json", "TinyMain labels", "p7", "no frame label"},
+    {"input_on_beyond_the_last_frame",
+     [](Game& g) {
+       g.puzzles["dialLocks"][0]["inputOn"] = 12;
+       g.puzzles["dialLocks"][0].erase("last");
+     },
+     "Tiny.movie.json", "symbol BoxLock", "lock", "inputOn frame 12"},
+    {"undeclared_flag", [](Game& g) { g.puzzles["dialLocks"][0]["clue"] = "clue9"; },
+     "tiny_puzzles.json", "dialLocks[0].clue", "clue9", "not declared"},
+    {"undeclared_flag_in_the_tables", [](Game& g) { g.tables["views"][4]["flags"] = {"clue9"}; },
+     "tiny_tables.json", "views[4].flags", "", "clue9"},
+    {"strip_split_between_views",
+     [](Game& g) {
+       json& children = symbol(g, "TinyMain")["children"];
+       for (auto& c : children) {
+         if (c["name"] == "invMc") c["frames"] = {3, 5};
+       }
+       children.push_back({{"symbol", "Strip"}, {"name", "invMc"}, {"frames", {6, 8}}});
+     },
+     "Tiny.movie.json", "game frames 3..8", "invMc", "over frames 3..5, 6..8 only"},
+    {"target_of_the_wrong_pattern", [](Game& g) { symbol(g, "Anim1")["class"] = "SingleDropTarget"; },
+     "Tiny.movie.json", "symbol Anim1", "anim1", "is a CountedDropTarget"},
+    {"counted_target_without_end", [](Game& g) { symbol(g, "Anim1").erase("labels"); },
+     "Tiny.movie.json", "symbol Anim1", "anim1", "\"end\""},
+    {"unregistered_class", [](Game& g) { symbol(g, "Item")["class"] = "Gadget"; },
+     "Tiny.movie.json", "symbol Item", "class", "'Gadget' is not registered"},
+    {"offered_item_not_on_its_view", [](Game& g) { dropChild(g, "TinyMain", "bell2"); },
+     "Tiny.movie.json", "view \"p6\"", "bell2", "an item the view offers"},
+    {"movie_that_does_not_load", [](Game& g) { g.movie["main"] = 7; },
+     "Tiny.movie.json", "", "", "main"},
+};
+
+INSTANTIATE_TEST_SUITE_P(OnePlaceEach, ContentCheckBreaks, testing::ValuesIn(kBreaks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace eq::tools

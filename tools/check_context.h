@@ -1,0 +1,77 @@
+#pragma once
+// Internal to the content checks: the game under check and lookups over its timelines.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/content_check.h"
+
+namespace eq::tools::detail {
+
+class Checker {
+ public:
+  explicit Checker(const ClassicGameParts& game);
+  std::vector<Problem> run();
+
+  // --- the checks (scene_checks.cpp, puzzle_checks.cpp) ---
+  void checkLabels();
+  void checkHotspots();
+  void checkChrome();
+  void checkScreens();
+  void checkViewSetUp();
+  void checkItems();
+  void checkDropTargets();
+  void checkLocks();
+  void checkSlidePuzzles();
+  void checkFields();
+  void checkClasses();
+
+  // --- lookups ---
+  const MovieData& movie() const { return *game_.movie; }
+  const classic::ClassicContent& content() const { return *game_.content; }
+  const classic::patterns::PatternTable& puzzles() const { return *game_.puzzles; }
+  const Timeline& mainTimeline() const { return *main_->timeline; }
+  const std::string& mainName() const { return main_->name; }
+  // The frame of a label on the main clip, 0 when missing.
+  int frameOf(const std::string& label) const { return mainTimeline().frameOf(label); }
+  // "OstrelMain view \"p13\" (frame 16)"
+  std::string viewPlace(const std::string& label) const;
+  std::string symbolPlace(const SymbolDef& symbol) const;
+  const std::string& fileOf(const std::string& symbol) const;
+  const std::string& mainFile() const { return fileOf(main_->name); }
+  // The placement named `name` whose span covers `frame`, or null.
+  static const Placement* placedAt(const Timeline& timeline, const std::string& name, int frame);
+  const SymbolDef* symbolOf(const Placement& p) const { return movie().symbol(p.symbol); }
+  // The clip symbol of a placement, or null when it is no clip.
+  const SymbolDef* clipOf(const Placement& p) const;
+  // The instance `name` on the main clip at a view's frame, reported when missing.
+  const Placement* needOnView(const std::string& label, const std::string& name, const std::string& role,
+                              bool mustBeClip);
+  // Clip symbols on the main timeline whose class is `className`.
+  std::vector<const SymbolDef*> placedSymbolsOfClass(const std::string& className) const;
+  // The end screen's label: the first "end" view of the tables, else "gover" (as the engine).
+  std::string endLabel() const;
+  // The game frames: "init" and every view but the end screen.
+  const std::vector<int>& gameFrames() const { return gameFrames_; }
+
+  // A clip child of a symbol at a frame, reported when missing or not a clip.
+  const SymbolDef* needChildClip(const SymbolDef& parent, const std::string& parentInstance,
+                                 const std::string& child, int frame, const std::string& role);
+  // The frames the code drives must lie within the clip and in order.
+  void checkFramePlan(const SymbolDef& clip, const std::string& instance, const classic::patterns::FramePlan& plan,
+                      const std::string& row);
+  // The last frame the plan runs to on this clip.
+  static int lastFrameOf(const SymbolDef& clip, const classic::patterns::FramePlan& plan);
+
+  void error(std::string file, std::string place, std::string instance, std::string what, std::string fix);
+  void warning(std::string file, std::string place, std::string instance, std::string what, std::string fix);
+
+ private:
+  ClassicGameParts game_;
+  const SymbolDef* main_ = nullptr;
+  std::vector<int> gameFrames_;
+  std::vector<Problem> out_;
+  std::set<std::string> seen_;  // one report per problem line
+};
+
+}  // namespace eq::tools::detail

@@ -1,0 +1,33 @@
+#include "tools/game_sources.h"
+
+#include "games/ostrel/ostrel_module.h"
+
+namespace eq::tools {
+
+namespace {
+
+// One row per classic game module; add a game here when its module lands.
+const std::vector<EmbeddedGame>& games() {
+  static const std::vector<EmbeddedGame> kGames = {
+      {kOstrelModule, ostrel::ostrelTablesJson(), "games/ostrel/content/ostrel_tables.json",
+       ostrel::ostrelPuzzlesJson(), "games/ostrel/content/ostrel_puzzles.json", &registerOstrelModule},
+  };
+  return kGames;
+}
+
+}  // namespace
+
+const EmbeddedGame* embeddedGame(const std::string& module) {
+  for (const EmbeddedGame& g : games()) {
+    if (g.module == module) return &g;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> embeddedModules() {
+  std::vector<std::string> out;
+  for (const EmbeddedGame& g : games()) out.push_back(g.module);
+  return out;
+}
+
+}  // namespace eq::tools

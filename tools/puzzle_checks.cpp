@@ -1,0 +1,232 @@
+// Checks of the puzzle clips against both tables: drop targets, locks, slide puzzles,
+// the store's fields and the registered classes.
+#include <algorithm>
+
+#include "tools/check_context.h"
+
+namespace eq::tools::detail {
+
+using classic::DropKind;
+using classic::patterns::DropTargetConfig;
+using classic::patterns::FinalAction;
+
+namespace {
+
+const char* patternOf(DropKind kind) {
+  switch (kind) {
+    case DropKind::Counted: return "CountedDropTarget";
+    case DropKind::Single: return "SingleDropTarget";
+    case DropKind::Set: return "FlagCountDropTarget";
+  }
+  return "";
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out;
+}
+
+std::vector<std::string> sorted(std::vector<std::string> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+}  // namespace
+
+void Checker::checkDropTargets() {
+  const auto& c = content();
+  const std::string& tables = game_.files.tables;
+  const std::string& puzzleFile = game_.files.puzzles;
+  std::set<std::string> fed;
+  for (size_t i = 0; i < c.dropTargets.size(); ++i) {
+    const auto& row = c.dropTargets[i];
+    const std::string at = "dropTargets[" + std::to_string(i) + "]";
+    fed.insert(row.target);
+    const Placement* placed = needOnView(row.view, row.target, at + ", a drop target", true);
+    const SymbolDef* s = placed ? clipOf(*placed) : nullptr;
+    const std::string pattern = patternOf(row.kind);
+    if (s && s->className != pattern) {
+      error(fileOf(s->name), symbolPlace(*s), row.target,
+            "runs class '" + s->className + "' but " + at + " is a " + pattern,
+            "give " + s->name + " \"class\": \"" + pattern + "\" or change the row's kind");
+    }
+    if (row.kind == DropKind::Set) {
+      // Set targets show a part per family item; their other rows live with their pattern.
+      for (int k = 1; s && k <= row.threshold; ++k) needChildClip(*s, row.target, row.family + std::to_string(k), 1, "a part of the set");
+      continue;
+    }
+    const DropTargetConfig* prow = puzzles().dropTarget(row.target);
+    if (!prow) {
+      error(puzzleFile, "dropTargets", row.target, "has no row, yet " + at + " feeds it",
+            "add a puzzle row for " + row.target + " (its parts, frames and reward)");
+      continue;
+    }
+    const bool counted = row.kind == DropKind::Counted;
+    if ((prow->kind == DropTargetConfig::Kind::Counted) != counted) {
+      error(puzzleFile, "dropTargets row " + row.target, "kind", "differs from " + at + " of the tables",
+            "give both rows the same kind");
+      continue;
+    }
+    if (counted) {
+      if (sorted(prow->parts) != sorted(row.accepts)) {
+        error(puzzleFile, "dropTargets row " + row.target, "parts",
+              "are " + joined(prow->parts) + " but " + at + " accepts " + joined(row.accepts),
+              "give the target one part per accepted item");
+      }
+      if (prow->counter != row.counter || prow->threshold != row.threshold) {
+        error(puzzleFile, "dropTargets row " + row.target, "counter",
+              "is " + prow->counter + " >= " + std::to_string(prow->threshold) + " but " + at + " counts " +
+                  row.counter + " >= " + std::to_string(row.threshold),
+              "make the two rows agree");
+      }
+    } else if (row.accepts.size() != 1 || row.accepts.front() != prow->item) {
+      error(puzzleFile, "dropTargets row " + row.target, "item",
+            "is '" + prow->item + "' but " + at + " accepts " + joined(row.accepts), "make the two rows agree");
+    }
+    if (!s) continue;
+    const std::string prowName = "the puzzle row of " + row.target;
+    checkFramePlan(*s, row.target, prow->plan, prowName);
+    const int last = lastFrameOf(*s, prow->plan);
+    if (row.effectFrame > s->timeline->frameCount) {
+      error(tables, at, "effectFrame", "is " + std::to_string(row.effectFrame) + " but " + s->name + " has " +
+            std::to_string(s->timeline->frameCount) + " frames", "correct the frame or add frames");
+    }
+    for (const auto& part : prow->parts) {
+      const SymbolDef* ps = needChildClip(*s, row.target, part, 1, "the place of " + part);
+      if (ps && ps->timeline->frameCount < 2) {
+        error(fileOf(ps->name), symbolPlace(*s), row.target + "." + part,
+              "has one frame; a part shows frame 1 empty and frame 2 placed", "give " + ps->name + " two frames");
+      }
+    }
+    if (!prow->final.reward.empty()) needChildClip(*s, row.target, prow->final.reward, last, "the reward it offers");
+    if (counted) {
+      int end = s->timeline->frameOf("end");
+      if (end != last) {
+        error(fileOf(s->name), symbolPlace(*s), row.target,
+              end == 0 ? "has no frame labelled \"end\"" : "has \"end\" on frame " + std::to_string(end),
+              "label its last frame (" + std::to_string(last) + ") \"end\": a filled target goes there on entry");
+      }
+    }
+  }
+  for (size_t i = 0; i < puzzles().dropTargets.size(); ++i) {
+    const auto& prow = puzzles().dropTargets[i];
+    if (!fed.count(prow.target)) {
+      error(puzzleFile, "dropTargets[" + std::to_string(i) + "]", prow.target,
+            "has no drop-target row in the tables; nothing ever feeds it", "add its row to the tables' dropTargets");
+    }
+  }
+}
+
+void Checker::checkLocks() {
+  const auto& locks = puzzles().dialLocks;
+  for (size_t i = 0; i < locks.size(); ++i) {
+    const auto& row = locks[i];
+    const std::string at = "dialLocks[" + std::to_string(i) + "]";
+    auto symbols = placedSymbolsOfClass(row.className);
+    if (symbols.empty()) {
+      error(game_.files.puzzles, at, row.className, "is placed on no view; the lock cannot be reached",
+            "place a clip of class " + row.className + " on one of the views");
+    }
+    for (const SymbolDef* s : symbols) {
+      std::string inst = s->name;
+      for (const Placement& p : mainTimeline().placements) {
+        if (clipOf(p) == s && !p.name.empty()) inst = p.name;
+      }
+      checkFramePlan(*s, inst, row.plan, at);
+      for (size_t d = 0; d < row.targets.size(); ++d) {
+        std::string dial = "d" + std::to_string(d + 1);
+        const SymbolDef* ds = needChildClip(*s, inst, dial, 1, "dial " + std::to_string(d + 1) + " of " + at);
+        if (ds && ds->timeline->frameCount < row.targets[d]) {
+          error(fileOf(ds->name), symbolPlace(*s), inst + "." + dial,
+                "has " + std::to_string(ds->timeline->frameCount) + " positions (frames) but its target is " +
+                    std::to_string(row.targets[d]) + " (" + at + ".targets)",
+                "give " + ds->name + " at least " + std::to_string(row.targets[d]) + " frames");
+        }
+      }
+      if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
+    }
+  }
+}
+
+void Checker::checkSlidePuzzles() {
+  const auto& rows = puzzles().slidePuzzles;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = rows[i];
+    const std::string at = "slidePuzzles[" + std::to_string(i) + "]";
+    auto symbols = placedSymbolsOfClass(row.className);
+    if (symbols.empty()) {
+      error(game_.files.puzzles, at, row.className, "is placed on no view; the puzzle cannot be reached",
+            "place a clip of class " + row.className + " on one of the views");
+    }
+    for (const SymbolDef* s : symbols) {
+      std::string inst = s->name;
+      for (const Placement& p : mainTimeline().placements) {
+        if (clipOf(p) == s && !p.name.empty()) inst = p.name;
+      }
+      checkFramePlan(*s, inst, row.plan, at);
+      for (int k = 1; k <= row.slots; ++k) needChildClip(*s, inst, "b" + std::to_string(k), 1, "slot " + std::to_string(k));
+      for (const auto& [token, slot] : row.tokens) needChildClip(*s, inst, token, 1, "a token");
+      if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
+    }
+  }
+}
+
+void Checker::checkFields() {
+  const auto& c = content();
+  const std::set<std::string> flags(c.flags.begin(), c.flags.end());
+  const std::set<std::string> counters(c.counters.begin(), c.counters.end());
+  const std::string& file = game_.files.puzzles;
+  auto flag = [&](const std::string& name, const std::string& at) {
+    if (name.empty() || flags.count(name)) return;
+    error(file, at, name, counters.count(name) ? "is a counter, not a flag" : "is not declared in the store fields",
+          "add \"" + name + "\" to fields.flags of " + game_.files.tables);
+  };
+  auto counter = [&](const std::string& name, const std::string& at) {
+    if (name.empty() || counters.count(name)) return;
+    error(file, at, name, "is not declared as a counter", "add \"" + name + "\" to fields.counters of " + game_.files.tables);
+  };
+  auto finalAction = [&](const FinalAction& f, const std::string& at) {
+    flag(f.flag, at + ".flag");
+    if (!f.reward.empty()) flag(f.reward + "Taken", at + ".reward");
+  };
+  const auto& p = puzzles();
+  for (size_t i = 0; i < p.dropTargets.size(); ++i) {
+    const auto& row = p.dropTargets[i];
+    std::string at = "dropTargets[" + std::to_string(i) + "]";
+    counter(row.counter, at + ".counter");
+    for (const auto& part : row.parts) flag(part + "Hitted", at + ".parts");
+    if (!row.item.empty()) flag(row.item + "Hitted", at + ".item");
+    finalAction(row.final, at);
+  }
+  for (size_t i = 0; i < p.dialLocks.size(); ++i) {
+    const auto& row = p.dialLocks[i];
+    std::string at = "dialLocks[" + std::to_string(i) + "]";
+    flag(row.clue, at + ".clue");
+    flag(row.solved, at + ".solved");
+    finalAction(row.final, at);
+  }
+  for (size_t i = 0; i < p.slidePuzzles.size(); ++i) {
+    const auto& row = p.slidePuzzles[i];
+    std::string at = "slidePuzzles[" + std::to_string(i) + "]";
+    flag(row.clue, at + ".clue");
+    flag(row.solved, at + ".solved");
+    finalAction(row.final, at);
+  }
+}
+
+void Checker::checkClasses() {
+  for (const auto& [name, symbol] : movie().symbols) {
+    if (symbol.className.empty() || game_.classes->has(symbol.className)) continue;
+    error(fileOf(name), symbolPlace(symbol), "class",
+          "'" + symbol.className + "' is not registered by module '" + movie().module + "'",
+          "register the class in the module or correct the symbol's class");
+  }
+  const SymbolDef* main = movie().symbol(movie().mainSymbol);
+  if (main && main->className != "ClassicGame") {
+    error(mainFile(), symbolPlace(*main), "class", "is '" + main->className + "'; a classic game's main clip runs ClassicGame",
+          "give " + main->name + " \"class\": \"ClassicGame\"");
+  }
+}
+
+}  // namespace eq::tools::detail
