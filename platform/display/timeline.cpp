@@ -13,6 +13,7 @@ void PlacedProps::applyTo(DisplayObject& o) const {
   if (alpha) o.setAlpha(*alpha);
   if (visible) o.setVisible(*visible);
   if (handCursor) o.setHandCursor(*handCursor);
+  if (hitTestable) o.setHitTestable(*hitTestable);
   if (filters) o.setFilters(*filters);
 }
 

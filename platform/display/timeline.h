@@ -16,7 +16,7 @@ class DisplayObject;
 // Properties a keyframe sets on a placed instance; unset ones are left alone.
 struct PlacedProps {
   std::optional<double> x, y, scaleX, scaleY, rotation, alpha;
-  std::optional<bool> visible, handCursor;
+  std::optional<bool> visible, handCursor, hitTestable;
   std::optional<std::vector<Filter>> filters;
   void applyTo(DisplayObject& object) const;
 };

@@ -327,6 +327,7 @@ class Parser {
     if (o.contains("scale")) p.scaleX = p.scaleY = number(o, "scale", at, 1);
     if (o.contains("visible")) p.visible = boolean(o, "visible", at, true);
     if (o.contains("hand")) p.handCursor = boolean(o, "hand", at, false);
+    if (o.contains("pointer")) p.hitTestable = boolean(o, "pointer", at, true);
     if (o.contains("filters")) p.filters = filters(o["filters"], at);
     return p;
   }

@@ -39,7 +39,8 @@ DisplayObject* addBox(DisplayObject* parent, const std::string& name, double x, 
 //     picture: a shape leaf at (300,200) 50x50, straight in root
 //     hidden (invisible, 200,0 100x100)
 //     locked (input lock, 100,100) > lockedButton (50x50)
-//     squashed (scaleX 0, on top, 0,0 50x50)
+//     squashed (scaleX 0, 0,0 50x50)
+//     sparkle (taps pass through, on top, over the button 30,30 50x50)
 class StageTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,6 +60,7 @@ class StageTest : public ::testing::Test {
     locked_->setPointerEnabled(false);
     locked_->setChildrenPointerEnabled(false);
     addBox(root_, "squashed", 0, 0, 50, 50)->setScaleX(0);
+    addBox(root_, "sparkle", 30, 30, 50, 50)->setHitTestable(false);
   }
 
   Stage stage_{400, 300, 25};
@@ -76,8 +78,8 @@ TEST_F(StageTest, HitTestFindsInnermostOpenVisibleContainer) {
     const char* target;
   } cases[] = {
       {{20, 20}, "button"},   // inside the hit leaf: its container is the target
-      {{59, 59}, "button"},
-      {{60, 60}, "stage"},    // right and bottom edges are outside
+      {{59, 59}, "button"},   // under the sparkle too: decoration lets taps through
+      {{60, 60}, "stage"},    // right and bottom edges are outside (the sparkle is not hit)
       {{5, 5}, "stage"},      // under the squashed box only
       {{310, 210}, "root"},   // art straight in root makes root the target
       {{250, 50}, "stage"},   // invisible objects are skipped
