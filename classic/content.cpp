@@ -1,5 +1,7 @@
 #include "classic/content.h"
 
+#include "classic/json_fields.h"
+
 #include <cmath>
 #include <set>
 #include <stdexcept>
@@ -12,92 +14,9 @@ namespace {
 
 using nlohmann::json;
 
-// Thrown inside the parser only; parseClassicContent turns it into an Error.
-struct Fault {
-  std::string place;
-  std::string reason;
-};
+using Obj = JsonFields;
 
-[[noreturn]] void fail(const std::string& place, const std::string& reason) { throw Fault{place, reason}; }
-
-const char* typeOf(const json& j) { return j.type_name(); }
-
-// An object whose keys must all be known; fields are taken by name.
-class Obj {
- public:
-  Obj(const json& j, std::string place, std::set<std::string> keys) : j_(j), place_(std::move(place)) {
-    if (!j.is_object()) fail(place_, std::string("must be an object, not ") + typeOf(j));
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      if (!keys.count(it.key())) fail(at(it.key()), "unknown key; remove it or check its spelling");
-    }
-  }
-  std::string at(const std::string& key) const { return place_.empty() ? key : place_ + "." + key; }
-  bool has(const std::string& key) const { return j_.contains(key); }
-  const json& get(const std::string& key) const {
-    if (!has(key)) fail(at(key), "is missing");
-    return j_.at(key);
-  }
-  std::string text(const std::string& key) const {
-    const json& v = get(key);
-    if (!v.is_string() || v.get<std::string>().empty()) fail(at(key), "must be a non-empty text");
-    return v.get<std::string>();
-  }
-  std::string text(const std::string& key, const std::string& fallback) const {
-    return has(key) ? text(key) : fallback;
-  }
-  int integer(const std::string& key, int lo, int hi) const {
-    const json& v = get(key);
-    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() != std::floor(v.get<double>()))
-      fail(at(key), "must be a whole number");
-    double d = v.get<double>();
-    if (d < lo || d > hi) fail(at(key), "must lie in " + std::to_string(lo) + ".." + std::to_string(hi));
-    return static_cast<int>(d);
-  }
-  int integer(const std::string& key, int lo, int hi, int fallback) const {
-    return has(key) ? integer(key, lo, hi) : fallback;
-  }
-  bool boolean(const std::string& key, bool fallback) const {
-    if (!has(key)) return fallback;
-    if (!get(key).is_boolean()) fail(at(key), "must be true or false");
-    return get(key).get<bool>();
-  }
-  std::vector<std::string> texts(const std::string& key) const {
-    std::vector<std::string> out;
-    if (!has(key)) return out;
-    const json& v = get(key);
-    if (!v.is_array()) fail(at(key), "must be a list of texts");
-    for (size_t i = 0; i < v.size(); ++i) {
-      if (!v[i].is_string() || v[i].get<std::string>().empty())
-        fail(at(key) + "[" + std::to_string(i) + "]", "must be a non-empty text");
-      out.push_back(v[i].get<std::string>());
-    }
-    return out;
-  }
-  std::vector<int> integers(const std::string& key, int lo) const {
-    std::vector<int> out;
-    if (!has(key)) return out;
-    const json& v = get(key);
-    if (!v.is_array()) fail(at(key), "must be a list of whole numbers");
-    for (size_t i = 0; i < v.size(); ++i) {
-      const json& e = v[i];
-      if (!e.is_number() || e.get<double>() != std::floor(e.get<double>()) || e.get<double>() < lo ||
-          e.get<double>() > 100000)
-        fail(at(key) + "[" + std::to_string(i) + "]", "must be a whole number from " + std::to_string(lo));
-      out.push_back(static_cast<int>(e.get<double>()));
-    }
-    return out;
-  }
-  const json& list(const std::string& key) const {
-    static const json kEmpty = json::array();
-    if (!has(key)) return kEmpty;
-    if (!get(key).is_array()) fail(at(key), "must be a list");
-    return get(key);
-  }
-
- private:
-  const json& j_;
-  std::string place_;
-};
+[[noreturn]] void fail(const std::string& place, const std::string& reason) { failAt(place, reason); }
 
 template <typename E>
 E choice(const Obj& o, const std::string& key, const std::vector<std::pair<const char*, E>>& options, E fallback) {
@@ -140,7 +59,7 @@ ViewRow parseView(const json& j, const std::string& place) {
                              {"document", ViewKind::Document}, {"end", ViewKind::End}},
                             ViewKind::CloseUp);
   if (!o.has("kind")) fail(o.at("kind"), "is missing (main, closeup, document or end)");
-  r.hotspots = o.integers("hotspots", 1);
+  r.hotspots = o.integers("hotspots", 1, 100000);
   r.hideWhenTaken = o.texts("hideWhenTaken");
   r.items = o.texts("items");
   r.flags = o.texts("flags");
@@ -256,7 +175,7 @@ ClassicContent parseAll(const json& root) {
   const json& back = top.list("back");
   for (size_t i = 0; i < back.size(); ++i) {
     Obj o(back[i], "back[" + std::to_string(i) + "]", {"list", "closeUps", "to"});
-    c.back.push_back({o.text("list"), o.integers("closeUps", 0), o.text("to")});
+    c.back.push_back({o.text("list"), o.integers("closeUps", 0, 100000), o.text("to")});
   }
   const json& drops = top.list("dropTargets");
   for (size_t i = 0; i < drops.size(); ++i) c.dropTargets.push_back(parseDrop(drops[i], "dropTargets[" + std::to_string(i) + "]"));
@@ -265,7 +184,7 @@ ClassicContent parseAll(const json& root) {
     Obj o(docs[i], "documents[" + std::to_string(i) + "]", {"item", "view", "removeWhen"});
     c.documents.push_back({o.text("item"), o.text("view"), o.text("removeWhen", "")});
   }
-  c.zoomArray = top.integers("zoomArray", 0);
+  c.zoomArray = top.integers("zoomArray", 0, 100000);
   checkFields(c);
   return c;
 }
@@ -308,7 +227,7 @@ Result<ClassicContent> parseClassicContent(std::string_view text, const std::str
   }
   try {
     return parseAll(root);
-  } catch (const Fault& f) {
+  } catch (const JsonFault& f) {
     return Error{where, (f.place.empty() ? std::string("top level") : f.place) + ": " + f.reason};
   }
 }

@@ -1,5 +1,7 @@
 #include "classic/patterns/pattern_config.h"
 
+#include "classic/json_fields.h"
+
 #include <cmath>
 #include <set>
 
@@ -11,84 +13,11 @@ namespace {
 
 using nlohmann::json;
 
-// Thrown inside the parser only; parsePatternTable turns it into an Error.
-struct Fault {
-  std::string place;
-  std::string reason;
-};
+using Row = JsonFields;
 
-[[noreturn]] void fail(const std::string& place, const std::string& reason) { throw Fault{place, reason}; }
+[[noreturn]] void fail(const std::string& place, const std::string& reason) { failAt(place, reason); }
 
 constexpr int kMaxFrame = 100000;
-
-// An object whose keys must all be known.
-class Row {
- public:
-  Row(const json& j, std::string place, const std::set<std::string>& keys) : j_(j), place_(std::move(place)) {
-    if (!j.is_object()) fail(place_, std::string("must be an object, not ") + j.type_name());
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      if (!keys.count(it.key())) fail(at(it.key()), "unknown key; remove it or check its spelling");
-    }
-  }
-  std::string at(const std::string& key) const { return place_ + "." + key; }
-  const std::string& place() const { return place_; }
-  bool has(const std::string& key) const { return j_.contains(key); }
-  const json& get(const std::string& key) const {
-    if (!has(key)) fail(at(key), "is missing");
-    return j_.at(key);
-  }
-  std::string text(const std::string& key) const {
-    const json& v = get(key);
-    if (!v.is_string() || v.get<std::string>().empty()) fail(at(key), "must be a non-empty text");
-    return v.get<std::string>();
-  }
-  std::string text(const std::string& key, const std::string& fallback) const {
-    return has(key) ? text(key) : fallback;
-  }
-  static int wholeNumber(const json& v, const std::string& place, int lo, int hi) {
-    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() != std::floor(v.get<double>()))
-      fail(place, "must be a whole number");
-    double d = v.get<double>();
-    if (d < lo || d > hi) fail(place, "must lie in " + std::to_string(lo) + ".." + std::to_string(hi));
-    return static_cast<int>(d);
-  }
-  int integer(const std::string& key, int lo, int hi) const { return wholeNumber(get(key), at(key), lo, hi); }
-  int integer(const std::string& key, int lo, int hi, int fallback) const {
-    return has(key) ? integer(key, lo, hi) : fallback;
-  }
-  bool boolean(const std::string& key, bool fallback) const {
-    if (!has(key)) return fallback;
-    if (!get(key).is_boolean()) fail(at(key), "must be true or false");
-    return get(key).get<bool>();
-  }
-  std::vector<std::string> texts(const std::string& key) const {
-    const json& v = get(key);
-    if (!v.is_array() || v.empty()) fail(at(key), "must be a non-empty list of texts");
-    std::vector<std::string> out;
-    for (size_t i = 0; i < v.size(); ++i) {
-      if (!v[i].is_string() || v[i].get<std::string>().empty())
-        fail(at(key) + "[" + std::to_string(i) + "]", "must be a non-empty text");
-      out.push_back(v[i].get<std::string>());
-    }
-    return out;
-  }
-  std::vector<int> integers(const std::string& key, int lo, int hi) const {
-    const json& v = get(key);
-    if (!v.is_array() || v.empty()) fail(at(key), "must be a non-empty list of whole numbers");
-    std::vector<int> out;
-    for (size_t i = 0; i < v.size(); ++i) out.push_back(wholeNumber(v[i], at(key) + "[" + std::to_string(i) + "]", lo, hi));
-    return out;
-  }
-  const json& object(const std::string& key) const {
-    const json& v = get(key);
-    if (!v.is_object() || v.empty()) fail(at(key), "must be a non-empty object");
-    return v;
-  }
-
- private:
-  const json& j_;
-  std::string place_;
-};
 
 // Keys every row takes.
 const std::set<std::string> kCommonKeys = {"inputOff", "inputOn", "last", "reward", "flag", "endGame", "endDelayMs"};
@@ -120,7 +49,7 @@ DropTargetConfig readDropTarget(const Row& r) {
   std::string kind = r.text("kind");
   if (kind == "counted") {
     c.kind = DropTargetConfig::Kind::Counted;
-    c.parts = r.texts("parts");
+    c.parts = r.texts("parts", true);
     c.counter = r.text("counter");
     c.threshold = r.integer("threshold", 1, 1000);
     if (r.has("item")) fail(r.at("item"), "belongs to single targets; a counted target has \"parts\"");
@@ -140,7 +69,7 @@ DropTargetConfig readDropTarget(const Row& r) {
 DialLockConfig readDialLock(const Row& r) {
   DialLockConfig c;
   c.className = r.text("class");
-  c.targets = r.integers("targets", 1, kMaxFrame);
+  c.targets = r.integers("targets", 1, kMaxFrame, true);
   c.clue = r.text("clue", "");
   c.solved = r.text("solved");
   c.document = r.text("document", "");
@@ -278,7 +207,7 @@ Result<PatternTable> parsePatternTable(std::string_view text, const std::string&
     for (const auto& s : table.slidePuzzles) {
       if (!seen.insert(s.className).second) fail("slidePuzzles", "class '" + s.className + "' has two rows");
     }
-  } catch (const Fault& f) {
+  } catch (const JsonFault& f) {
     return Error{f.place.empty() ? where : where + ": " + f.place, f.reason};
   }
   return table;
