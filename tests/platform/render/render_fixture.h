@@ -13,6 +13,7 @@
 #include "platform/display/leaves.h"
 #include "platform/display/stage.h"
 #include "platform/render/renderer.h"
+#include "tests/support/temp_folder.h"
 
 namespace eq::test {
 
@@ -51,22 +52,8 @@ inline const Color kBlue = Color::rgb(0x0000ff);
 inline const Color kGreen = Color::rgb(0x00ff00);
 inline const Color kBlack = Color::rgb(0x000000);
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public TempFolderTest {
  protected:
-  void SetUp() override {
-    Log::setStderrEnabled(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "eq_render_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
-
-  std::string path(const std::string& file) const { return folder_ + "/" + file; }
-  void writeFile(const std::string& file, const std::string& text) const { std::ofstream(path(file)) << text; }
-
   // A filled rect as a Graphic, placed at (x, y) inside `parent`.
   Graphic* addRect(DisplayObject& parent, double x, double y, double w, double h, Color c) {
     auto* g = parent.add(std::make_unique<Graphic>(rectArt(w, h, c)));
@@ -81,7 +68,6 @@ class RenderTest : public ::testing::Test {
   }
   Rgba at(int x, int y) const { return pixelAt(renderer_->pixels(), x, y); }
 
-  std::string folder_;
   Stage stage_{100, 100, 30};
   std::unique_ptr<Renderer> renderer_ = makeCairoRenderer();
 };

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "tests/platform/storage/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace eq {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/storage/local_store.h"
-#include "tests/platform/storage/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace eq {
 namespace {

@@ -16,7 +16,7 @@ class TempFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::setStderrEnabled(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "eq_storage_XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "eq_test_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
   }
