@@ -13,7 +13,7 @@ class Checker {
   explicit Checker(const ClassicGameParts& game);
   std::vector<Problem> run();
 
-  // --- the checks (scene_checks.cpp, puzzle_checks.cpp) ---
+  // --- the checks (scene_checks.cpp, puzzle_checks.cpp, cover_checks.cpp) ---
   void checkLabels();
   void checkHotspots();
   void checkChrome();
@@ -25,6 +25,8 @@ class Checker {
   void checkSlidePuzzles();
   void checkFields();
   void checkClasses();
+  // Plays each view headless: art in front of something the player presses takes its taps.
+  void checkCovers();
 
   // --- lookups ---
   const MovieData& movie() const { return *game_.movie; }

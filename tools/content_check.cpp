@@ -41,6 +41,7 @@ std::vector<Problem> Checker::run() {
   checkSlidePuzzles();
   checkFields();
   checkClasses();
+  checkCovers();
   return out_;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Checks a classic game's movie against its content tables and its puzzle table: every
 // label, instance name, frame and field that the engine, the patterns or the tables rely
-// on. Each problem says where it is and what to do (docs/content-validator.md).
+// on, and that taps reach what the player presses. Each problem says where it is and what
+// to do (docs/content-validator.md).
 #include <map>
 #include <string>
 #include <vector>

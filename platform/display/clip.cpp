@@ -215,6 +215,10 @@ std::vector<WeakRef<Clip>> Clip::syncChildren(int fromFrame, int frame) {
     slot.made = true;
     if (!instance) continue;
     instance->setName(p.name);
+    // Keys set only what changes: made past some, it takes what they set too.
+    for (const Keyframe& k : p.keyframes) {
+      if (k.frame < frame) k.props.applyTo(*instance);
+    }
     p.propsAt(frame).applyTo(*instance);
     Clip* asClip = instance->kind() == ObjectKind::Clip ? static_cast<Clip*>(instance.get()) : nullptr;
     if (asClip) asClip->timelinePlaced_ = true;

@@ -131,6 +131,13 @@ const Break kBreaks[] = {
      "Tiny.movie.json", "symbol Item", "class", "'Gadget' is not registered"},
     {"offered_item_not_on_its_view", [](Game& g) { dropChild(g, "TinyMain", "bell2"); },
      "Tiny.movie.json", "view \"p6\"", "bell2", "an item the view offers"},
+    {"decoration_over_a_reward", [](Game& g) { symbol(g, "Anim1")["children"].back().erase("pointer"); },
+     "Tiny.movie.json", "view \"p7\" (frame 7)", "anim1.paper1", "covered at 320,220 by 'anim1.sparkle'"},
+    {"label_over_a_dial",
+     [](Game& g) {
+       symbol(g, "BoxLock")["children"].push_back({{"text", {{"text", "1"}, {"box", {20, 20}}}}, {"x", 10}, {"y", 10}});
+     },
+     "Tiny.movie.json", "view \"p6\" (frame 6)", "lock.d1", "covered at 320,220 by unnamed text in 'lock'"},
     {"movie_that_does_not_load", [](Game& g) { g.movie["main"] = 7; },
      "Tiny.movie.json", "", "", "main"},
 };

@@ -187,6 +187,20 @@ TEST_F(ClipTest, JumpAppliesTheKeyframeInForceAtTheTargetFrame) {
   EXPECT_EQ(c->x(), 42);
 }
 
+TEST_F(ClipTest, ChildMadePastSomeKeyframesTakesWhatTheySet) {
+  lib_.addClip("C", 1);
+  Keyframe k4{4, {}, false}, k6{6, {}, false};
+  k4.props.x = 100;     // placed here...
+  k6.props.alpha = 0.5;  // ...and only faded later
+  lib_.addClip("P", 6, {placement("C", "c", 4, 6, {k4, k6})});
+  TestClip* p = show("P");
+  p->gotoAndStop(6);  // the child is made at frame 6, past its first key
+  DisplayObject* c = p->childByName("c");
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->x(), 100);
+  EXPECT_EQ(c->alpha(), 0.5);
+}
+
 TEST_F(ClipTest, TweenedKeyframesInterpolate) {
   lib_.addClip("C", 1);
   Keyframe k1{1, {}, true}, k5{5, {}, false};

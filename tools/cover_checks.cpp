@@ -1,0 +1,224 @@
+// Taps that never arrive: art drawn over something the player must press catches the
+// pointer first. Each view is entered in a fresh headless game (nothing taken or
+// solved, input on), and every visible object the player presses there is hit-tested
+// at a point where it draws.
+#include <memory>
+#include <optional>
+
+#include "classic/classic_game.h"
+#include "classic/patterns/puzzle_clip.h"
+#include "platform/display/stage.h"
+#include "platform/runtime/runtime.h"
+#include "tools/check_context.h"
+
+namespace eq::tools::detail {
+
+using classic::ClassicGame;
+using classic::ViewKind;
+
+namespace {
+
+// The game's main clip on a stage of its own, on a virtual clock that never runs.
+class HeadlessGame {
+ public:
+  HeadlessGame(const MovieData& movie, const ClassRegistry& classes) : runtime_(virtualClock()) {
+    // The checked parts outlive this game, so the context only borrows them.
+    std::shared_ptr<const MovieData> data(std::shared_ptr<const void>(), &movie);
+    std::shared_ptr<const ClassRegistry> registry(std::shared_ptr<const void>(), &classes);
+    context_ = std::make_unique<MovieContext>(data, registry, runtime_.services());
+    stage().setDesignSize(movie.width, movie.height, movie.frameRate);
+    std::unique_ptr<Clip> main = context_->createMain();
+    game_ = dynamic_cast<ClassicGame*>(main.get());
+    if (main) stage().addChild(std::move(main));
+  }
+  ~HeadlessGame() {
+    // The tree goes before the context its objects point at.
+    stage().removeAllChildren();
+    stage().disposeParked();
+    context_.reset();
+  }
+  HeadlessGame(const HeadlessGame&) = delete;
+  HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+  Stage& stage() { return runtime_.stage(); }
+  // The main clip on the view, as the player finds it on a first visit; null when the
+  // main clip is no ClassicGame (checkClasses reports that).
+  ClassicGame* enter(const std::string& view) {
+    if (!game_) return nullptr;
+    game_->gotoView("init");
+    game_->gotoView(view);
+    game_->mouse_enable_fun();
+    return game_->currentLabel() == view ? game_ : nullptr;
+  }
+
+ private:
+  static RuntimeConfig virtualClock() {
+    RuntimeConfig config;
+    config.clock = std::make_unique<VirtualClockSource>();
+    return config;
+  }
+
+  Runtime runtime_;
+  std::unique_ptr<MovieContext> context_;
+  ClassicGame* game_ = nullptr;
+};
+
+// The front-most drawn leaf under a stage point, walked as the stage's hit test walks
+// (visibility, "pointer": false and masks count; the input switches do not).
+DisplayObject* frontmostAt(DisplayObject& node, Point p) {
+  if (!node.visible() || !node.hitTestable()) return nullptr;
+  if (DisplayObject* mask = node.mask(); mask && !mask->boundsIn(nullptr).contains(p)) return nullptr;
+  for (size_t i = node.numChildren(); i-- > 0;) {
+    if (DisplayObject* hit = frontmostAt(*node.childAt(i), p)) return hit;
+  }
+  Matrix m = node.stageMatrix();
+  return m.invertible() && node.hitsContent(m.inverted().apply(p)) ? &node : nullptr;
+}
+
+// A stage point where the object itself draws: the centre of its bounds, else a point
+// of a 3x3 grid (a ring has a hole in the middle). None off the stage.
+std::optional<Point> pointOn(DisplayObject& object, Stage& stage) {
+  const Rect b = object.boundsIn(nullptr);
+  const Rect onStage = Rect::of(0, 0, stage.stageWidth(), stage.stageHeight());
+  static constexpr double kAt[][2] = {{.5, .5}, {.5, .25}, {.5, .75}, {.25, .5}, {.75, .5},
+                                      {.25, .25}, {.75, .25}, {.25, .75}, {.75, .75}};
+  for (const auto& at : kAt) {
+    Point p{b.x + b.w * at[0], b.y + b.h * at[1]};
+    if (onStage.contains(p) && frontmostAt(object, p)) return p;
+  }
+  return std::nullopt;
+}
+
+// `o` if it is a clip made from a library symbol, else the nearest such clip above it
+// (inline clips are "#n").
+const Clip* symbolClip(const DisplayObject* o) {
+  for (; o; o = o->parent()) {
+    auto* clip = dynamic_cast<const Clip*>(o);
+    if (clip && !clip->symbolName().starts_with('#')) return clip;
+  }
+  return nullptr;
+}
+
+// The child of `ancestor` on the way down to `o`.
+const DisplayObject* branchTo(const DisplayObject& o, const DisplayObject& ancestor) {
+  const DisplayObject* b = &o;
+  while (b->parent() != &ancestor) b = b->parent();
+  return b;
+}
+
+// Whether the target lies in a sibling of `object` of that family (a token on a slot).
+bool inSibling(const DisplayObject* target, const DisplayObject& object, const std::string& family) {
+  while (target && target->parent() != object.parent()) target = target->parent();
+  return target && classic::splitItemName(target->name()).family == family;
+}
+
+// The covering art as an author finds it (its path, or the unnamed placement and what it
+// lies in), and what to change in which symbol so that taps reach `object`.
+struct Cover {
+  std::string name, symbol, fix;
+};
+
+Cover coverOf(const DisplayObject& leaf, const DisplayObject& object) {
+  auto findable = [](const DisplayObject& o) {
+    return !o.name().empty() || !o.parent() || o.parent()->kind() == ObjectKind::Stage;
+  };
+  const DisplayObject* piece = &leaf;
+  while (!findable(*piece) && !findable(*piece->parent())) piece = piece->parent();
+  Cover c;
+  if (!piece->name().empty()) {
+    c.name = "'" + pathOf(*piece) + "'";
+  } else {
+    const Clip* clip = symbolClip(piece);
+    std::string what = clip == piece                         ? clip->symbolName()
+                       : piece->kind() == ObjectKind::Text    ? "text"
+                       : piece->kind() == ObjectKind::HitArea ? "hit area"
+                                                              : "art";
+    std::string in = pathOf(*piece->parent());
+    c.name = "unnamed " + what + " in " + (in.empty() ? symbolClip(piece->parent())->symbolName() : "'" + in + "'");
+  }
+  // The two meet in the clip that stacks them; the order of its placements decides.
+  const DisplayObject* both = piece->parent();
+  while (!both->contains(&object)) both = both->parent();
+  const DisplayObject* front = branchTo(*piece, *both);
+  c.symbol = symbolClip(both)->symbolName();
+  c.fix = (front == piece ? "move it" : "move '" + pathOf(*front) + "'") + std::string(" behind ") +
+          branchTo(object, *both)->name() + " in " + c.symbol + ", or mark it \"pointer\": false";
+  return c;
+}
+
+}  // namespace
+
+void Checker::checkCovers() {
+  for (const auto& row : content().views) {
+    if (row.kind == ViewKind::End || frameOf(row.view) == 0) continue;
+    HeadlessGame headless(movie(), *game_.classes);
+    ClassicGame* main = headless.enter(row.view);
+    if (!main) continue;
+    Stage& stage = headless.stage();
+    // `mayCover` names a family whose pieces may lie over the object (tokens over slots).
+    auto reaches = [&](DisplayObject* object, const std::string& role, const std::string& mayCover = "") {
+      if (!object || !object->effectivelyVisible()) return;
+      std::optional<Point> p = pointOn(*object, stage);
+      if (!p) return;
+      DisplayObject* target = stage.hitTest(*p);
+      if (object->contains(target)) return;
+      if (!mayCover.empty() && inSibling(target, *object, mayCover)) return;
+      const std::string at = std::to_string(static_cast<int>(p->x)) + "," + std::to_string(static_cast<int>(p->y));
+      DisplayObject* leaf = frontmostAt(stage, *p);
+      if (!leaf || object->contains(leaf) || !symbolClip(leaf)) {
+        error(mainFile(), viewPlace(row.view), pathOf(*object),
+              "does not take a tap at " + at + " (" + role + "): input is off on it or on a clip around it",
+              "turn its input on where the view is set up");
+        return;
+      }
+      const Cover cover = coverOf(*leaf, *object);
+      error(fileOf(cover.symbol), viewPlace(row.view), pathOf(*object),
+            "is covered at " + at + " by " + cover.name + ", which takes the tap first (" + role + ")", cover.fix);
+    };
+
+    if (row.kind == ViewKind::Main) {
+      for (int n : row.hotspots) reaches(main->childByName("hit" + std::to_string(n)), "a hotspot");
+    }
+    for (const char* nav : {"left_btn", "right_btn", "back_btn", "closebtn"}) reaches(main->childByName(nav), "navigation");
+    for (const auto& item : row.items) reaches(main->childByName(item), "an item the view offers");
+
+    // Puzzle and target clips: their dials, buttons, slots and tokens now, their rewards
+    // on their last frames afterwards (sending one there may end the game).
+    struct Reward {
+      WeakRef<classic::patterns::PuzzleClip> clip;
+      std::string name;
+    };
+    std::vector<Reward> rewards;
+    for (size_t i = 0; i < main->numChildren(); ++i) {
+      auto* clip = dynamic_cast<classic::patterns::PuzzleClip*>(main->childAt(i));
+      if (!clip) continue;
+      for (size_t k = 0; k < clip->numChildren(); ++k) {
+        DisplayObject* part = clip->childAt(k);
+        classic::ItemName n = classic::splitItemName(part->name());
+        if (n.number < 1) continue;
+        if (n.family == "d") reaches(part, "a dial of " + clip->name());
+        if (n.family == "b") reaches(part, "a button or slot of " + clip->name(), "a");
+        if (n.family == "a") reaches(part, "a token of " + clip->name());
+      }
+      std::string reward;
+      if (const auto* r = puzzles().dropTarget(clip->name())) reward = r->final.reward;
+      for (const auto& r : puzzles().dialLocks) {
+        if (r.className == clip->className()) reward = r.final.reward;
+      }
+      for (const auto& r : puzzles().slidePuzzles) {
+        if (r.className == clip->className()) reward = r.final.reward;
+      }
+      if (!reward.empty()) rewards.push_back({WeakRef<classic::patterns::PuzzleClip>(clip), reward});
+    }
+    for (const Reward& r : rewards) {
+      if (!r.clip || main->currentLabel() != row.view) break;
+      const int last = r.clip->lastFrame();
+      r.clip->gotoAndStop(last);
+      main->mouse_enable_fun();
+      if (!r.clip || main->currentLabel() != row.view) break;
+      reaches(r.clip->childByName(r.name), "the reward " + r.clip->name() + " offers on its frame " + std::to_string(last));
+    }
+  }
+}
+
+}  // namespace eq::tools::detail
