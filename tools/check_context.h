@@ -51,6 +51,10 @@ class Checker {
                               bool mustBeClip);
   // Clip symbols on the main timeline whose class is `className`.
   std::vector<const SymbolDef*> placedSymbolsOfClass(const std::string& className) const;
+  // The placed clips of a puzzle class with their instance names; none is a problem.
+  std::vector<std::pair<const SymbolDef*, std::string>> placedPuzzleClips(const std::string& className,
+                                                                          const std::string& at,
+                                                                          const std::string& what);
   // The end screen's label: the first "end" view of the tables, else "gover" (as the engine).
   std::string endLabel() const;
   // The game frames: "init" and every view but the end screen.

@@ -118,21 +118,30 @@ void Checker::checkDropTargets() {
   }
 }
 
+std::vector<std::pair<const SymbolDef*, std::string>> Checker::placedPuzzleClips(const std::string& className,
+                                                                                   const std::string& at,
+                                                                                   const std::string& what) {
+  std::vector<std::pair<const SymbolDef*, std::string>> out;
+  for (const SymbolDef* s : placedSymbolsOfClass(className)) {
+    std::string inst = s->name;
+    for (const Placement& p : mainTimeline().placements) {
+      if (clipOf(p) == s && !p.name.empty()) inst = p.name;
+    }
+    out.emplace_back(s, inst);
+  }
+  if (out.empty()) {
+    error(game_.files.puzzles, at, className, "is placed on no view; the " + what + " cannot be reached",
+          "place a clip of class " + className + " on one of the views");
+  }
+  return out;
+}
+
 void Checker::checkLocks() {
   const auto& locks = puzzles().dialLocks;
   for (size_t i = 0; i < locks.size(); ++i) {
     const auto& row = locks[i];
     const std::string at = "dialLocks[" + std::to_string(i) + "]";
-    auto symbols = placedSymbolsOfClass(row.className);
-    if (symbols.empty()) {
-      error(game_.files.puzzles, at, row.className, "is placed on no view; the lock cannot be reached",
-            "place a clip of class " + row.className + " on one of the views");
-    }
-    for (const SymbolDef* s : symbols) {
-      std::string inst = s->name;
-      for (const Placement& p : mainTimeline().placements) {
-        if (clipOf(p) == s && !p.name.empty()) inst = p.name;
-      }
+    for (const auto& [s, inst] : placedPuzzleClips(row.className, at, "lock")) {
       checkFramePlan(*s, inst, row.plan, at);
       for (size_t d = 0; d < row.targets.size(); ++d) {
         std::string dial = "d" + std::to_string(d + 1);
@@ -154,16 +163,7 @@ void Checker::checkSlidePuzzles() {
   for (size_t i = 0; i < rows.size(); ++i) {
     const auto& row = rows[i];
     const std::string at = "slidePuzzles[" + std::to_string(i) + "]";
-    auto symbols = placedSymbolsOfClass(row.className);
-    if (symbols.empty()) {
-      error(game_.files.puzzles, at, row.className, "is placed on no view; the puzzle cannot be reached",
-            "place a clip of class " + row.className + " on one of the views");
-    }
-    for (const SymbolDef* s : symbols) {
-      std::string inst = s->name;
-      for (const Placement& p : mainTimeline().placements) {
-        if (clipOf(p) == s && !p.name.empty()) inst = p.name;
-      }
+    for (const auto& [s, inst] : placedPuzzleClips(row.className, at, "puzzle")) {
       checkFramePlan(*s, inst, row.plan, at);
       for (int k = 1; k <= row.slots; ++k) needChildClip(*s, inst, "b" + std::to_string(k), 1, "slot " + std::to_string(k));
       for (const auto& [token, slot] : row.tokens) needChildClip(*s, inst, token, 1, "a token");
