@@ -54,7 +54,7 @@ Run runFrames(int w, int h, int frames, FramePresenter* presenter) {
   auto r = makeCairoRenderer();
   r->setOutputSize(w, h);
   r->render(scene.stage);  // cold frame: rasterises everything once
-  if (presenter) (void)presenter->present(r->pixels(), Rect::of(0, 0, w, h));
+  if (presenter) (void)presenter->present(r->pixels(), {Rect::of(0, 0, w, h)});
   Run run;
   double damage = 0;
   for (int f = 1; f <= kWarmFrames + frames; ++f) {
@@ -64,7 +64,7 @@ Run runFrames(int w, int h, int frames, FramePresenter* presenter) {
     bool drawn = r->render(scene.stage);
     Clock::time_point t1 = Clock::now();
     if (presenter && drawn) {
-      if (Status s = presenter->present(r->pixels(), r->lastDamage()); !s) {
+      if (Status s = presenter->present(r->pixels(), r->lastDamageRects()); !s) {
         std::fprintf(stderr, "present_bench: %s\n", s.error().message().c_str());
         std::exit(1);
       }

@@ -72,32 +72,37 @@ void FramePresenter::pumpEvents() {
   }
 }
 
-Status FramePresenter::present(const PixelView& frame, Rect damage) {
+Status FramePresenter::present(const PixelView& frame, const std::vector<Rect>& damage) {
   Impl& m = *impl_;
   if (!frame.data || frame.width != m.w || frame.height != m.h)
     return Error{"presenter", "frame is " + std::to_string(frame.width) + "x" + std::to_string(frame.height) +
                                   ", the window " + std::to_string(m.w) + "x" + std::to_string(m.h)};
-  SDL_Rect rect{0, 0, 0, 0};
-  if (!damage.empty) {
-    int x0 = std::clamp(static_cast<int>(std::floor(damage.x)), 0, m.w);
-    int y0 = std::clamp(static_cast<int>(std::floor(damage.y)), 0, m.h);
-    int x1 = std::clamp(static_cast<int>(std::ceil(damage.right())), 0, m.w);
-    int y1 = std::clamp(static_cast<int>(std::ceil(damage.bottom())), 0, m.h);
-    if (x1 > x0 && y1 > y0) rect = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+  std::vector<SDL_Rect> rects;
+  for (const Rect& d : damage) {
+    if (d.empty) continue;
+    int x0 = std::clamp(static_cast<int>(std::floor(d.x)), 0, m.w);
+    int y0 = std::clamp(static_cast<int>(std::floor(d.y)), 0, m.h);
+    int x1 = std::clamp(static_cast<int>(std::ceil(d.right())), 0, m.w);
+    int y1 = std::clamp(static_cast<int>(std::ceil(d.bottom())), 0, m.h);
+    if (x1 > x0 && y1 > y0) rects.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
   }
-  const uint8_t* src = frame.data + static_cast<size_t>(rect.y) * frame.stride + rect.x * 4;
+  for (const SDL_Rect& rect : rects) {
+    const uint8_t* src = frame.data + static_cast<size_t>(rect.y) * frame.stride + rect.x * 4;
+    if (m.surface) {
+      auto* dst = static_cast<uint8_t*>(m.surface->pixels) + static_cast<size_t>(rect.y) * m.surface->pitch + rect.x * 4;
+      for (int row = 0; row < rect.h; ++row)
+        std::memcpy(dst + static_cast<size_t>(row) * m.surface->pitch, src + static_cast<size_t>(row) * frame.stride,
+                    static_cast<size_t>(rect.w) * 4);
+    } else if (SDL_UpdateTexture(m.texture, &rect, src, frame.stride) != 0) {
+      return Error{"presenter", std::string("upload failed: ") + SDL_GetError()};
+    }
+  }
   if (m.surface) {
-    if (rect.w == 0) return okStatus();  // the window still shows the last frame
-    auto* dst = static_cast<uint8_t*>(m.surface->pixels) + static_cast<size_t>(rect.y) * m.surface->pitch + rect.x * 4;
-    for (int row = 0; row < rect.h; ++row)
-      std::memcpy(dst + static_cast<size_t>(row) * m.surface->pitch, src + static_cast<size_t>(row) * frame.stride,
-                  static_cast<size_t>(rect.w) * 4);
-    if (SDL_UpdateWindowSurfaceRects(m.window, &rect, 1) != 0)
+    if (rects.empty()) return okStatus();  // the window still shows the last frame
+    if (SDL_UpdateWindowSurfaceRects(m.window, rects.data(), static_cast<int>(rects.size())) != 0)
       return Error{"presenter", std::string("window update failed: ") + SDL_GetError()};
     return okStatus();
   }
-  if (rect.w > 0 && SDL_UpdateTexture(m.texture, &rect, src, frame.stride) != 0)
-    return Error{"presenter", std::string("upload failed: ") + SDL_GetError()};
   SDL_RenderCopy(m.renderer, m.texture, nullptr, nullptr);
   SDL_RenderPresent(m.renderer);
   return okStatus();

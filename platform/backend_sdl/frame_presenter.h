@@ -4,6 +4,7 @@
 // that own their frame loop. SDL types stay in the .cpp.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/base/geometry.h"
 #include "platform/base/result.h"
@@ -31,7 +32,7 @@ class FramePresenter {
 
   // Uploads `damage` (output pixels, clipped to the texture) from `frame`, which must be
   // the window's drawable size, then presents. An empty damage re-presents the last frame.
-  Status present(const PixelView& frame, Rect damage);
+  Status present(const PixelView& frame, const std::vector<Rect>& damage);
   // Handles pending window-system events so the window stays responsive between frames.
   void pumpEvents();
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "platform/backend_sdl/pointer_input.h"
 #include "platform/base/log.h"
@@ -296,36 +297,39 @@ void SdlBackend::Impl::draw(Runtime& rt, Renderer& r) {
     return;
   }
   bool pictureLost = needsPresent;  // expose, restore or resize: the whole window again
-  SDL_Rect sent{0, 0, 0, 0};
+  std::vector<SDL_Rect> sent;
   if (r.render(rt.stage()) || fullUpload) {
     PixelView px = r.pixels();
-    Rect d = fullUpload ? Rect::of(0, 0, texW, texH) : r.lastDamage();
-    if (px.data && px.width == texW && px.height == texH && !d.empty) {
-      int x0 = std::clamp(static_cast<int>(std::floor(d.x)), 0, texW);
-      int y0 = std::clamp(static_cast<int>(std::floor(d.y)), 0, texH);
-      int x1 = std::clamp(static_cast<int>(std::ceil(d.right())), 0, texW);
-      int y1 = std::clamp(static_cast<int>(std::ceil(d.bottom())), 0, texH);
-      if (x1 > x0 && y1 > y0) {
-        sent = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    std::vector<Rect> damage = fullUpload ? std::vector<Rect>{Rect::of(0, 0, texW, texH)} : r.lastDamageRects();
+    if (px.data && px.width == texW && px.height == texH) {
+      for (const Rect& d : damage) {
+        if (d.empty) continue;
+        int x0 = std::clamp(static_cast<int>(std::floor(d.x)), 0, texW);
+        int y0 = std::clamp(static_cast<int>(std::floor(d.y)), 0, texH);
+        int x1 = std::clamp(static_cast<int>(std::ceil(d.right())), 0, texW);
+        int y1 = std::clamp(static_cast<int>(std::ceil(d.bottom())), 0, texH);
+        if (x1 <= x0 || y1 <= y0) continue;
+        SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
         const uint8_t* src = px.data + static_cast<size_t>(y0) * px.stride + x0 * 4;
         if (useSurface) {
           auto* dst = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y0) * surface->pitch + x0 * 4;
-          for (int row = 0; row < sent.h; ++row)
+          for (int row = 0; row < rect.h; ++row)
             std::memcpy(dst + static_cast<size_t>(row) * surface->pitch, src + static_cast<size_t>(row) * px.stride,
-                        static_cast<size_t>(sent.w) * 4);
+                        static_cast<size_t>(rect.w) * 4);
         } else {
-          SDL_UpdateTexture(texture, &sent, src, px.stride);
+          SDL_UpdateTexture(texture, &rect, src, px.stride);
         }
-        fullUpload = false;
+        sent.push_back(rect);
       }
+      if (!sent.empty()) fullUpload = false;
     }
     needsPresent = true;
   }
   if (!needsPresent) return;
   if (useSurface) {
-    // A lost picture is sent whole; a new frame only its damage.
-    if (pictureLost || sent.w == 0) SDL_UpdateWindowSurface(window);
-    else SDL_UpdateWindowSurfaceRects(window, &sent, 1);
+    // A lost picture is sent whole; a new frame only its damaged rectangles.
+    if (pictureLost || sent.empty()) SDL_UpdateWindowSurface(window);
+    else SDL_UpdateWindowSurfaceRects(window, sent.data(), static_cast<int>(sent.size()));
   } else {
     SDL_RenderCopy(sdlRenderer, texture, nullptr, nullptr);
     SDL_RenderPresent(sdlRenderer);

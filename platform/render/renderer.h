@@ -51,6 +51,9 @@ class Renderer {
   virtual PixelView pixels() const = 0;
   // Output-pixel area changed by the last render (empty after a skipped frame).
   virtual Rect lastDamage() const = 0;
+  // The same area as the few whole-pixel rectangles it was drawn in (they may overlap);
+  // a backend that sends only what changed sends these.
+  virtual std::vector<Rect> lastDamageRects() const = 0;
   virtual RenderStats stats() const = 0;
 
   // Writes the current frame; slow (tens of ms), keep it out of the frame loop.

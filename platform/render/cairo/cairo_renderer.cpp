@@ -82,6 +82,7 @@ bool CairoRenderer::render(const Stage& stage) {
   bool full = needFull_ || &stage != lastStage_;
   if (!full && stage.revision() == lastRevision_) {
     lastDamage_ = Rect{};
+    lastDamageRects_.clear();
     stats_.piecesDrawn = stats_.cacheHits = stats_.cacheMisses = stats_.liveDraws = stats_.damageRects = 0;
     return false;
   }
@@ -102,6 +103,7 @@ bool CairoRenderer::render(const Stage& stage) {
   stats_ = RenderStats{};
   const DamageRegion& damage = tracker_.damage();
   lastDamage_ = damage.bounds();
+  lastDamageRects_ = damage.rects();
   stats_.damageRects = static_cast<int>(damage.rects().size());
   if (damage.empty()) return false;
 

@@ -34,6 +34,7 @@ class CairoRenderer final : public Renderer {
   bool render(const Stage& stage) override;
   PixelView pixels() const override;
   Rect lastDamage() const override { return lastDamage_; }
+  std::vector<Rect> lastDamageRects() const override { return lastDamageRects_; }
   RenderStats stats() const override { return stats_; }
   Status writePng(const std::string& path) const override;
   Status renderToPng(const Stage& stage, int width, int height, const std::string& path) override;
@@ -81,6 +82,7 @@ class CairoRenderer final : public Renderer {
   uint64_t lastRevision_ = 0;
   uint64_t frameNo_ = 0;
   Rect lastDamage_;
+  std::vector<Rect> lastDamageRects_;
   RenderStats stats_;
 };
 

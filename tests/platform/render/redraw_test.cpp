@@ -50,6 +50,11 @@ TEST_F(Redraw, DamageCoversOldAndNewPlaceOnly) {
   Rect d = renderer_->lastDamage();
   EXPECT_TRUE(d.contains({21, 21}) && d.contains({78, 42})) << d.x << "," << d.y << " " << d.w << "x" << d.h;
   EXPECT_FALSE(d.intersects(Rect::of(140, 140, 40, 40)));  // the still blue rect
+  // The rectangles a backend sends lie inside that area and cover both places.
+  Rect united;
+  for (const Rect& r : renderer_->lastDamageRects()) united = united.united(r);
+  EXPECT_EQ(united.x, d.x);
+  EXPECT_EQ(united.w, d.w);
   EXPECT_TRUE(near(at(25, 25), 255, 255, 255)) << at(25, 25);  // old place cleared
   EXPECT_TRUE(near(at(70, 30), 255, 0, 0)) << at(70, 30);
   EXPECT_TRUE(near(at(160, 160), 0, 0, 255));
