@@ -15,9 +15,8 @@ namespace eq::classic {
 ClassicGame::ClassicGame(const ClipInit& init, std::shared_ptr<const ClassicContent> content)
     : Clip(init), content_(std::move(content)), strip_(std::make_unique<InventoryStrip>(*this)) {
   if (!content_) content_ = std::make_shared<ClassicContent>();
-  // Children get their context from the factory; the main clip gets it after this
-  // constructor, so the store is made through the factory.
-  if (auto* ctx = dynamic_cast<MovieContext*>(init.factory); ctx && !ctx->store()) {
+  // One store per loaded movie, made with the game's main clip.
+  if (auto* ctx = init.context; ctx && !ctx->store()) {
     ctx->setStore(std::make_unique<Var>(content_->flags, content_->counters));
   }
   addFrameScript(1, [this] { titleFrame(); });

@@ -40,9 +40,9 @@ constexpr AdRegistration kAdRegistrations[] = {
 }  // namespace
 
 LauncherMc::LauncherMc(const ClipInit& init)
-    : Clip(init), initContext_(dynamic_cast<MovieContext*>(init.factory)) {
+    : Clip(init) {
   addFrameScript(1, [this] { firstFrame(); });
-  MovieContext* c = ctx();
+  MovieContext* c = context();
   if (!c) {
     logError("launcher: LauncherMc made outside a movie context; it cannot set up the device");
     return;
@@ -59,10 +59,8 @@ LauncherMc::LauncherMc(const ClipInit& init)
   initAdService();
 }
 
-MovieContext* LauncherMc::ctx() const { return context() ? context() : initContext_; }
-
 Data* LauncherMc::data() const {
-  MovieContext* c = ctx();
+  MovieContext* c = context();
   return c ? c->storeAs<Data>() : nullptr;
 }
 
@@ -77,7 +75,7 @@ bool LauncherMc::running() const {
 
 void LauncherMc::firstFrame() {
   stop();
-  MovieContext* c = ctx();
+  MovieContext* c = context();
   if (started_ || !c) return;  // the tick starts once, whatever moves this clip
   started_ = true;
   c->services().stage.setScaleMode(ScaleMode::ExactFit);
@@ -88,11 +86,11 @@ void LauncherMc::firstFrame() {
 }
 
 void LauncherMc::actfun(Event&) {
-  if (MovieContext* c = ctx()) c->services().device.setIdleMode(IdleMode::KeepAwake);
+  if (MovieContext* c = context()) c->services().device.setIdleMode(IdleMode::KeepAwake);
 }
 
 void LauncherMc::deactfun(Event&) {
-  MovieContext* c = ctx();
+  MovieContext* c = context();
   if (!c) return;
   c->services().mixer.stopAll();
   if (PausePanelMc* pause = pauseMclip()) pause->gotoAndStop(2);
@@ -102,7 +100,7 @@ void LauncherMc::deactfun(Event&) {
 void LauncherMc::timerfun() {
   if (!running()) return;
   Data* d = data();
-  MovieContext* c = ctx();
+  MovieContext* c = context();
   if (!d || !c) return;
   // Wraps instead of overflowing; 2^31 seconds is beyond any run.
   d->timeCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(d->timeCount) + 1u);
@@ -118,7 +116,7 @@ void LauncherMc::timerfun() {
 }
 
 void LauncherMc::initAdService() {
-  MovieContext* c = ctx();
+  MovieContext* c = context();
   if (!c) return;
   AdService& ads = c->services().ads;
   if (!ads.supported()) {
@@ -132,7 +130,7 @@ void LauncherMc::initAdService() {
 }
 
 void LauncherMc::preloadInterstitialAd() {
-  MovieContext* c = ctx();
+  MovieContext* c = context();
   if (!c || !adServiceOn_) return;  // no service: the operation has no effect
   try {
     c->services().ads.loadInterstitial(ita_, false);
@@ -144,7 +142,7 @@ void LauncherMc::preloadInterstitialAd() {
 }
 
 void LauncherMc::mainpageadscallfun() {
-  MovieContext* c = ctx();
+  MovieContext* c = context();
   if (!c || !adServiceOn_) return;
   AdService& ads = c->services().ads;
   ads.destroyBanner();
@@ -153,7 +151,7 @@ void LauncherMc::mainpageadscallfun() {
 }
 
 void LauncherMc::showPendingInterstitial() {
-  MovieContext* c = ctx();
+  MovieContext* c = context();
   if (!c || !adServiceOn_) return;
   AdService& ads = c->services().ads;
   if (!ads.interstitialReady()) return;

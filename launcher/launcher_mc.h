@@ -59,9 +59,7 @@ class LauncherMc final : public Clip {
 
  private:
   void firstFrame();
-  MovieContext* ctx() const;
 
-  MovieContext* initContext_;  // the context that made this clip (context() is set later)
   std::string bta_;
   std::string ita_;
   bool adServiceOn_ = false;
