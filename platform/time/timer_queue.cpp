@@ -54,7 +54,10 @@ void TimerQueue::cancelGroup(uint64_t group) {
   for (uint64_t id : doomed) cancel(id);
 }
 
-bool TimerQueue::active(uint64_t id) const { return timers_.count(id) != 0; }
+bool TimerQueue::active(uint64_t id) const {
+  auto it = timers_.find(id);
+  return it != timers_.end() && !(it->second.owned && it->second.owner.expired());  // a dead owner's never fires
+}
 
 TimeMs TimerQueue::nextDue() const { return byDue_.empty() ? -1 : byDue_.begin()->first.first; }
 

@@ -123,13 +123,14 @@ TEST_F(TimerQueueTest, GroupCancelAndOwnerLifetime) {
   q_.cancelGroup(0);  // group 0 means none: nothing cancelled
   q_.cancelGroup(1);
   auto owner = std::make_unique<Tracked>();
-  q_.every(0, 10, note("owned"), 0, owner.get());
+  TimerHandle owned = q_.every(0, 10, note("owned"), 0, owner.get());
   Tracked revoked;
   q_.once(0, 10, note("revoked"), 0, &revoked);
   revoked.revokeLiveness();
   runTo(10);
   EXPECT_EQ(fired_, (Fired{"g2@10", "free@10", "owned@10"}));
   owner.reset();
+  EXPECT_FALSE(owned.active());  // it can never fire again
   runTo(20);
   EXPECT_EQ(fired_.size(), 3u);
   EXPECT_EQ(q_.size(), 0u);  // dead owners' timers are dropped, not kept
