@@ -228,7 +228,8 @@ void Stage::disposeParked() {
   while (!parked_.empty()) {
     std::vector<std::unique_ptr<DisplayObject>> batch = std::move(parked_);
     parked_.clear();
-    batch.clear();
+    // In parking order: an unloaded movie's objects go before the context they point at.
+    for (auto& object : batch) object.reset();
   }
 }
 
