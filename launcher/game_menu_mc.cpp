@@ -90,6 +90,8 @@ void GameMenuMc::enterHosting(int slot) {
   if (DisplayObject* card = childByName("comingSoon")) {
     if (auto* title = dynamic_cast<TextField*>(findByPath(*card, "cardTitle"))) title->setText(s.gameName);
     // Loads complete before the enter-frame phase, so the card shows on the frame a load fails.
+    // The card stays from slot to slot: rebind, so that it follows this slot.
+    card->unbindKey(EventType::EnterFrame, HandlerKey::named(this, "updateCard"));
     card->bindKeyed(EventType::EnterFrame, HandlerKey::named(this, "updateCard"), this,
                     [this, slot](Event&) { updateCard(slot); });
     updateCard(slot);
@@ -116,10 +118,16 @@ void GameMenuMc::load(int slot) {
   if (!ctx) return;
   const MenuSlot& s = slotRow(slot);
   Field& f = fields_[static_cast<size_t>(slot - 1)];
-  dropPlaced(f);
+  // One game at a time: whatever another slot hosts is unloaded too.
+  for (Field& other : fields_) dropPlaced(other);
   f.owned = std::make_unique<Loader>(ctx->services().host);
   f.owned->load(s.movieFile);
-  gotoAndStop(s.hostingLabel);
+  // Already on the slot's frame, moving there does nothing, so place the loader here.
+  if (currentFrame() == hostingFrame(slot)) {
+    enterHosting(slot);
+  } else {
+    gotoAndStop(s.hostingLabel);
+  }
 }
 
 void GameMenuMc::home(int slot) {

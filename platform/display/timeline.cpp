@@ -19,7 +19,8 @@ void PlacedProps::applyTo(DisplayObject& o) const {
 
 namespace {
 std::optional<double> lerp(const std::optional<double>& a, const std::optional<double>& b, double t) {
-  if (a && b) return *a + (*b - *a) * t;
+  // Weighted, not a + (b - a) * t: the difference of two large finite numbers overflows.
+  if (a && b) return *a * (1 - t) + *b * t;
   return a;
 }
 }  // namespace

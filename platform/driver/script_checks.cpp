@@ -1,4 +1,5 @@
 // The driver's looking commands: expectations, dumps and screenshots.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -55,15 +56,25 @@ Result<Value> expectedOf(const Word& w, Kind kind, const std::string& property) 
   return Value(*n);
 }
 
+// Lists in a script value nest at most this deep: reading them recurses.
+constexpr int kMaxListDepth = 64;
+
 // A store value as written in a script: quoted is text; true, false, null, numbers and
 // [lists] are what they look like; anything else is text.
-Value storeValueOf(const Word& w) {
+Result<Value> storeValueOf(const Word& w) {
   if (w.quoted) return Value(w.text);
   if (auto b = parseBool(w.text)) return Value(*b);
   if (w.text == "null") return Value();
   if (auto n = parseNumber(w.text)) return Value(*n);
   if (!w.text.empty() && w.text[0] == '[') {
-    nlohmann::json list = nlohmann::json::parse(w.text, nullptr, false);
+    int deepest = 0;
+    auto depth = [&deepest](int d, nlohmann::json::parse_event_t, nlohmann::json&) {
+      deepest = std::max(deepest, d);
+      return true;
+    };
+    nlohmann::json list = nlohmann::json::parse(w.text, depth, false);
+    if (deepest > kMaxListDepth)
+      return fail("lists in a value nest at most " + std::to_string(kMaxListDepth) + " deep");
     if (list.is_array()) return valueFromJson(list);
   }
   return Value(w.text);
@@ -126,7 +137,9 @@ Status ScriptDriver::expectStore(const Words& args) {
   if (!store->readField(field, got))
     return fail("the store of movie " + quoteText(ctx->movie().name) + " has no field " + quoteText(field) +
                 " (dump-store lists them)");
-  Value want = storeValueOf(args[1]);
+  Result<Value> parsed = storeValueOf(args[1]);
+  if (!parsed) return parsed.error();
+  const Value& want = parsed.value();
   if (!same(want, got))
     return fail("expect-store failed: " + quoteText(field) + ": expected " + show(want) + ", got " + show(got));
   return okStatus();

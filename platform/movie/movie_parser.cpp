@@ -59,7 +59,10 @@ class Parser {
     out_.module = text(root, "module", "module", "");
     if (root.contains("svg")) svgDocs(root["svg"]);
     if (!root.contains("symbols") || !root["symbols"].is_object()) fail("symbols", "missing or not an object");
-    for (const auto& [name, def] : root["symbols"].items()) symbolDef(name, def, "symbols." + name);
+    for (const auto& [name, def] : root["symbols"].items()) {
+      if (name.empty() || name[0] == '#') fail("symbols." + name, "symbol names may not be empty or start with '#' (kept for inline art)");
+      symbolDef(name, def, "symbols." + name);
+    }
     if (root.contains("sounds")) sounds(root["sounds"]);
     if (root.contains("include")) includes(root["include"]);
     out_.mainSymbol = text(root, "main", "main", "");
@@ -166,10 +169,17 @@ class Parser {
       if (!part.is_object()) fail(at, "'" + path + "' must hold a JSON object");
       if (part.contains("include")) fail(at, "'" + path + "' may not include further files");
       std::string where = entry.get<std::string>();
+      if (part.contains("svg") && part["svg"].is_object()) {
+        for (const auto& [name, file] : part["svg"].items()) {
+          if (svgFiles_.count(name)) fail(where + ": svg." + name, "is already defined");
+        }
+      }
       if (part.contains("svg")) svgDocs(part["svg"]);
       if (part.contains("symbols")) {
         if (!part["symbols"].is_object()) fail(where + ": symbols", "must be an object");
         for (const auto& [name, def] : part["symbols"].items()) {
+          if (name.empty() || name[0] == '#')
+            fail(where + ": symbols." + name, "symbol names may not be empty or start with '#' (kept for inline art)");
           if (out_.symbol(name)) fail(where + ": symbols." + name, "is already defined");
           symbolDef(name, def, where + ": symbols." + name);
         }

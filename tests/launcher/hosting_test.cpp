@@ -97,6 +97,28 @@ TEST_F(HostingTest, OnlyTheChosenSlotsLoaderIsInTheHolder) {
   }
 }
 
+// A load asked for while a game is hosted (by operation name) replaces that game, also
+// when it is the same slot again: one game in the holder, and it is the one shown.
+TEST_F(HostingTest, LoadWhileHostingReplacesTheHostedGame) {
+  ASSERT_NE(host("b1"), nullptr);
+  WeakRef<Loader> first(menu().loaderField("myLoader"));
+  ASSERT_TRUE(menu().call("loader2"));
+  frame();
+  EXPECT_FALSE(first);
+  DisplayObject* holder = find("m1");
+  ASSERT_EQ(holder->numChildren(), 1u);
+  EXPECT_EQ(holder->childAt(0), menu().loaderField("my2ndLoader"));
+  frame();
+  EXPECT_FALSE(find("comingSoon")->visible());  // the card follows slot 2 now
+  ASSERT_TRUE(menu().call("loader2"));
+  frame();
+  ASSERT_EQ(holder->numChildren(), 1u);
+  Loader* again = menu().loaderField("my2ndLoader");
+  EXPECT_EQ(holder->childAt(0), again);
+  EXPECT_NE(again->content(), nullptr);
+  EXPECT_EQ(probe_.made, 3);
+}
+
 // The tick's stop-all cuts a game's long sound while running; while paused it cuts
 // nothing, and the game's own timer goes on.
 TEST_F(HostingTest, TickCutsGameSoundsOnlyWhileRunning) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/base/log.h"
 #include "platform/display/stage.h"
 #include "tests/platform/display/test_library.h"
@@ -216,6 +218,13 @@ TEST_F(ClipTest, TweenedKeyframesInterpolate) {
   EXPECT_DOUBLE_EQ(c->alpha(), 0.25);
   p->gotoAndStop(5);
   EXPECT_DOUBLE_EQ(c->x(), 100);
+  // Keys far apart (a movie's numbers) stay finite in between.
+  Keyframe far1{1, {}, true}, far5{5, {}, false};
+  far1.props.x = -1.5e308, far5.props.x = 1.5e308;
+  lib_.addClip("Q", 5, {placement("C", "c", 1, 5, {far1, far5})});
+  TestClip* q = show("Q");
+  q->gotoAndStop(3);
+  EXPECT_TRUE(std::isfinite(q->childByName("c")->x()));
 }
 
 TEST_F(ClipTest, ChildAddedByCodeBeforeTheStageArrivesWithItsParent) {

@@ -284,6 +284,11 @@ TEST(ScriptDriverTest, ExpectStoreComparesByType) {
       EXPECT_EQ(s.error().reason, c.failure);
     }
   }
+  // A list nested as deep as a line allows is refused, not followed down the stack.
+  std::string deep = "expect-store items " + std::string(32000, '[') + std::string(32000, ']');
+  Status s = h.line(deep);
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.error().reason.find("nest"), std::string::npos) << s.error().reason;
   ASSERT_TRUE(h.line("dump-store"));
   std::vector<std::string> out = linesOf(h.out.str());
   ASSERT_EQ(out.size(), 1u);

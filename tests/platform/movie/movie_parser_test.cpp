@@ -179,6 +179,36 @@ TEST_F(MovieParserTest, MalformedInputsNameThePlace) {
   }
 }
 
+TEST_F(MovieParserTest, IncludedFilesJoinTheMovieAndMayNotRedefine) {
+  folder_.writeText("Parts.json", R"({"symbols": {"Door": {"type": "hit", "box": [0, 0, 4, 4]}},
+                                      "svg": {"more": "art/room.svg"}})");
+  auto ok = parse(R"({"format": 1, "main": "Main", "include": ["Parts.json"],
+      "symbols": {"Main": {"type": "clip", "children": [{"symbol": "Door", "name": "door"}]}}})");
+  ASSERT_TRUE(ok) << ok.error().message();
+  EXPECT_NE(ok.value()->symbol("Door"), nullptr);
+
+  folder_.writeText("Twice.json", R"({"symbols": {"Main": {"type": "clip"}}})");
+  folder_.writeText("SvgTwice.json", R"({"svg": {"room": "art/room.svg"}})");
+  folder_.writeText("Nested.json", R"({"include": ["Parts.json"]})");
+  folder_.writeText("Hash.json", R"({"symbols": {"#1": {"type": "clip"}}})");
+  struct Case {
+    const char* file;
+    const char* expect;
+  } cases[] = {{"Twice.json", "Twice.json: symbols.Main: is already defined"},
+               {"SvgTwice.json", "SvgTwice.json: svg.room: is already defined"},
+               {"Nested.json", "may not include further files"},
+               {"Hash.json", "may not be empty or start with '#'"},
+               {"../Outside.json", "must not leave the movie's folder"},
+               {"Missing.json", "does not exist"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto r = parse(std::string(R"({"format": 1, "main": "Main", "svg": {"room": "art/room.svg"}, "include": [")") +
+                   c.file + R"("], "symbols": {"Main": {"type": "clip"}}})");
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error().message().find(c.expect), std::string::npos) << r.error().message();
+  }
+}
+
 TEST_F(MovieParserTest, LoadMovieFileNamesTheFileAndTakesItsName) {
   auto missing = loadMovieFile(folder_.path() + "/Nope.movie.json");
   ASSERT_FALSE(missing);
