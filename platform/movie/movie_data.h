@@ -18,6 +18,9 @@ class SoundBuffer;
 
 inline constexpr int kMovieFormatVersion = 1;
 inline constexpr const char* kMovieExtension = ".movie.json";
+// Clips inside clips, inline or by name: deep enough for any room, shallow enough that
+// parsing and instancing never run out of stack.
+inline constexpr size_t kMaxClipNesting = 64;
 
 struct SymbolDef {
   enum class Kind { Clip, Shape, Svg, Text, Hit };

@@ -2,7 +2,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -32,9 +31,6 @@ bool isValidMovieName(std::string_view name) {
 namespace {
 
 constexpr int kMaxFrames = 100000;
-// Clips inside clips, inline or by name: deep enough for any room, shallow enough that
-// parsing and instancing never run out of stack.
-constexpr size_t kMaxNesting = 64;
 
 struct Failure {
   std::string at;
@@ -278,8 +274,8 @@ class Parser {
         const json& def = c[kind];
         if (!def.is_object()) fail(at, std::string("inline '") + kind + "' must be an object");
         p.symbol = "#" + std::to_string(++anonymous_);
-        if (++inlineDepth_ > kMaxNesting)
-          fail(at, "inline clips nest more than " + std::to_string(kMaxNesting) + " deep");
+        if (++inlineDepth_ > kMaxClipNesting)
+          fail(at, "inline clips nest more than " + std::to_string(kMaxClipNesting) + " deep");
         symbolDef(p.symbol, def, at + "." + kind, kind);
         --inlineDepth_;
         break;
@@ -487,7 +483,8 @@ class Parser {
     else fail(at, "'align' must be left, center or right");
   }
 
-  // Every placed symbol exists, and no clip contains itself.
+  // Every placed symbol exists, no clip contains itself, and no chain of clips is
+  // deeper than kMaxClipNesting (instancing recurses once a level).
   void checkReferences() {
     for (const auto& [name, sym] : out_.symbols) {
       if (sym.kind != SymbolDef::Kind::Clip) continue;
@@ -496,28 +493,36 @@ class Parser {
           fail("symbols." + name, "child '" + p.name + "' places unknown symbol '" + p.symbol + "'");
       }
     }
-    std::set<std::string> done;
-    for (const auto& [name, sym] : out_.symbols) {
-      std::vector<std::string> stack;
-      visit(name, stack, done);
-    }
+    std::map<std::string, size_t, std::less<>> depths;
+    std::vector<std::string> path;
+    for (const auto& [name, sym] : out_.symbols) depthOf(name, path, depths);
   }
 
-  void visit(const std::string& name, std::vector<std::string>& stack, std::set<std::string>& done) {
-    if (done.count(name)) return;
-    for (const auto& s : stack) {
-      if (s == name) fail("symbols." + name, "places itself (through " + stack.back() + "); clips cannot contain themselves");
+  // The levels of the deepest chain of clips from `name` down (a leaf counts one),
+  // memoised so that the check is linear in the number of placements. `path` holds the
+  // symbols being walked, which also bounds this recursion by the nesting limit.
+  size_t depthOf(const std::string& name, std::vector<std::string>& path,
+                 std::map<std::string, size_t, std::less<>>& depths) {
+    if (auto known = depths.find(name); known != depths.end()) return known->second;
+    for (const auto& s : path) {
+      if (s == name) fail("symbols." + name, "places itself (through " + path.back() + "); clips cannot contain themselves");
     }
-    if (stack.size() >= kMaxNesting)
-      fail("symbols." + stack.front(), "clips nest more than " + std::to_string(kMaxNesting) + " deep (through '" +
-                                           name + "')");
     const SymbolDef* sym = out_.symbol(name);
-    stack.push_back(name);
+    size_t depth = 1;
+    if (path.size() >= kMaxClipNesting) tooDeep(path, name);
     if (sym && sym->kind == SymbolDef::Kind::Clip) {
-      for (const Placement& p : sym->timeline->placements) visit(p.symbol, stack, done);
+      path.push_back(name);
+      for (const Placement& p : sym->timeline->placements) depth = std::max(depth, depthOf(p.symbol, path, depths) + 1);
+      path.pop_back();
     }
-    stack.pop_back();
-    done.insert(name);
+    if (depth > kMaxClipNesting) tooDeep(path, name);
+    depths.emplace(name, depth);
+    return depth;
+  }
+
+  [[noreturn]] static void tooDeep(const std::vector<std::string>& path, const std::string& name) {
+    fail("symbols." + (path.empty() ? name : path.front()),
+         "clips nest more than " + std::to_string(kMaxClipNesting) + " deep (through '" + name + "')");
   }
 
   std::string folder_;

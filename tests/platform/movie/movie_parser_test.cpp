@@ -113,6 +113,16 @@ TEST_F(MovieParserTest, MalformedInputsNameThePlace) {
                  std::to_string(i - 1) + "\"}]}";
   }
   longChain += R"(, "Main": {"type": "clip", "children": [{"symbol": "S2999"}]}})";
+  // Names that sort leaf first: a walk in name order meets every link already measured.
+  auto padded = [](int i) {
+    std::string n = std::to_string(i);
+    return "C" + std::string(5 - n.size(), '0') + n;
+  };
+  std::string leafFirstChain = "{\"" + padded(0) + R"(": {"type": "clip"})";
+  for (int i = 1; i < 2000; ++i) {
+    leafFirstChain += ", \"" + padded(i) + R"(": {"type": "clip", "children": [{"symbol": ")" + padded(i - 1) + "\"}]}";
+  }
+  leafFirstChain += R"(, "Main": {"type": "clip", "children": [{"symbol": "C01999"}]}})";
   struct Case {
     const char* name;
     std::string text;
@@ -168,6 +178,7 @@ TEST_F(MovieParserTest, MalformedInputsNameThePlace) {
        {"symbols.S.items[0]", "negative size"}},
       {"deep inline nesting", movieWith(R"({"Main": )" + deepInline + "}"), {"symbols.Main", "deep"}},
       {"long chain of clips", movieWith(longChain), {"deep"}},
+      {"long chain sorted leaf first", movieWith(leafFirstChain), {"nest more than 64 deep"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,6 +188,23 @@ TEST_F(MovieParserTest, MalformedInputsNameThePlace) {
     EXPECT_EQ(r.error().where, "Test.movie.json");
     for (const std::string& part : c.expect) EXPECT_NE(message.find(part), std::string::npos) << message;
   }
+}
+
+// The limit counts levels of the deepest chain: 64 clips inside one another pass, 65 do not.
+TEST_F(MovieParserTest, NestingLimitCountsTheDeepestChain) {
+  auto chain = [](int levels) {
+    json symbols = {{"Main", test::clipSymbol(1, json::array({test::placed("L1", "l", 1, 0)}))}};
+    for (int i = 1; i < levels - 1; ++i) {
+      symbols["L" + std::to_string(i)] =
+          test::clipSymbol(1, json::array({test::placed("L" + std::to_string(i + 1), "l", 1, 0)}));
+    }
+    symbols["L" + std::to_string(levels - 1)] = test::clipSymbol(1);
+    return test::movieJson(symbols, "Main").dump();
+  };
+  EXPECT_TRUE(parse(chain(64)));
+  auto deeper = parse(chain(65));
+  ASSERT_FALSE(deeper);
+  EXPECT_NE(deeper.error().message().find("nest more than 64 deep"), std::string::npos) << deeper.error().message();
 }
 
 TEST_F(MovieParserTest, IncludedFilesJoinTheMovieAndMayNotRedefine) {
