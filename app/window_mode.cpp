@@ -165,8 +165,9 @@ int runWindow(const AppOptions& o, const Environment& env, std::ostream& out, st
     backend.runDriven(*rt, *renderer, [&script] { return script.step(); });
     code = script.exitCode();
   } else {
+    // Out here, not in the block below: the timer calls it after that block has ended.
+    ScreenshotFn shot = makeScreenshotFn(*renderer, o.shotScale);
     if (!o.screenshot.empty()) {
-      ScreenshotFn shot = makeScreenshotFn(*renderer, o.shotScale);
       rt->timers().once(rt->clock().now(), o.afterMs, [&] {
         if (Status s = shot(rt->stage(), o.screenshot); !s) {
           err << "escape-quartet: screenshot " << o.screenshot << ": " << s.error().message() << '\n';
