@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/log.h"  // quoteForLog
 #include "platform/base/result.h"
 #include "platform/base/value.h"
 
@@ -44,9 +45,5 @@ Result<RecordValues> parseRecordText(std::string_view text, const std::string& w
 // Writes values as record file text. Text that is not valid UTF-8 is written
 // with U+FFFD in place of the bad bytes; non-finite numbers become no value.
 std::string recordText(const RecordValues& values);
-
-// Quotes outside text for a log line: printable ASCII kept, other bytes as \xNN,
-// cut after `maxBytes`.
-std::string quoteForLog(std::string_view text, std::size_t maxBytes = 80);
 
 }  // namespace eq

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "platform/movie/asset_folder.h"
 #include "platform/movie/movie_data.h"
 #include "platform/sound/sound_buffer.h"
+#include "platform/sound/wav.h"
+#include "tests/support/awkward_files.h"
 #include "tests/support/movie_builder.h"
 #include "tests/support/test_runtime.h"
 
@@ -248,6 +251,52 @@ TEST_F(MovieParserTest, LoadMovieFileNamesTheFileAndTakesItsName) {
   ASSERT_TRUE(ok) << ok.error().message();
   EXPECT_EQ(ok.value()->name, "Game1");
   EXPECT_EQ(ok.value()->folder, folder_.path());
+}
+
+// A pipe, a link to /dev/zero or a huge file in place of any file a movie reads is
+// refused at once, naming the file: never a hang, never memory exhausted.
+TEST_F(MovieParserTest, FilesThatAreNotPlainOrTooLargeAreRefusedWithoutReading) {
+  struct Place {
+    const char* what;
+    const char* file;
+    std::uintmax_t huge;
+    std::string movie;  // the movie text that reads it ("" for the movie file itself)
+  } places[] = {
+      {"movie file", "Game1.movie.json", kMaxMovieFileBytes + 1, ""},
+      {"include", "Parts.json", kMaxMovieFileBytes + 1, movieWith(R"({"Main": {"type": "clip"}})", R"("include": ["Parts.json"], )")},
+      {"svg document", "art/big.svg", kMaxSvgFileBytes + 1, movieWith(R"({"Main": {"type": "clip"}})", R"("svg": {"big": "art/big.svg"}, )")},
+      {"svg file", "art/big.svg", kMaxSvgFileBytes + 1,
+       movieWith(R"({"Main": {"type": "clip"}, "P": {"type": "svg", "file": "art/big.svg", "bounds": [0, 0, 1, 1]}})")},
+      {"wav sound", "big.wav", kMaxWavFileBytes + 1, movieWith(R"({"Main": {"type": "clip"}})", R"("sounds": {"big": {"wav": "big.wav"}}, )")},
+  };
+  for (const Place& place : places) {
+    for (test::Awkward kind : test::kAwkwardKinds) {
+      SCOPED_TRACE(std::string(place.what) + " as a " + test::awkwardName(kind));
+      ASSERT_TRUE(test::makeAwkwardFile(folder_.path() + "/" + place.file, kind, place.huge));
+      auto r = place.movie.empty() ? loadMovieFile(folder_.path() + "/" + place.file) : parse(place.movie);
+      ASSERT_FALSE(r);
+      std::string message = r.error().message();
+      EXPECT_NE(message.find(place.file), std::string::npos) << message;
+      EXPECT_NE(message.find(kind == test::Awkward::Huge ? "larger than" : "not a regular file"), std::string::npos)
+          << message;
+    }
+  }
+}
+
+// What the parser reads can come from memory as well as from disk.
+TEST(MovieAssetsTest, AMovieParsesFromAnAssetFolderInMemory) {
+  MemoryAssetFolder assets;
+  assets.add("Game1.movie.json", R"({"format": 1, "main": "Main", "include": ["Game1.parts.json"],
+      "svg": {"room": "art/room.svg"}, "symbols": {"Main": {"type": "clip", "children": [{"symbol": "Door"}]}}})");
+  assets.add("Game1.parts.json", R"({"symbols": {"Door": {"type": "svg", "doc": "room", "bounds": [0, 0, 4, 4]}}})");
+  assets.add("art/room.svg", "<svg/>");
+  auto ok = loadMovieFile(assets, "Game1.movie.json");
+  ASSERT_TRUE(ok) << ok.error().message();
+  EXPECT_EQ(ok.value()->name, "Game1");
+  EXPECT_EQ(ok.value()->symbol("Door")->svg->file, "memory/art/room.svg");
+  auto missing = loadMovieFile(assets, "Game2.movie.json");
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().where, "memory/Game2.movie.json");
 }
 
 TEST(MovieNameTest, PlainWordsOnly) {
