@@ -182,6 +182,9 @@ TEST_F(MovieParserTest, MalformedInputsNameThePlace) {
       {"deep inline nesting", movieWith(R"({"Main": )" + deepInline + "}"), {"symbols.Main", "deep"}},
       {"long chain of clips", movieWith(longChain), {"deep"}},
       {"long chain sorted leaf first", movieWith(leafFirstChain), {"nest more than 64 deep"}},
+      {"name with a line break and a terminal code",
+       movieWith(R"({"Main": {"type": "clip"}, "a\nb\u001b[2J": {"type": "sprite"}})"),
+       {"symbols.'a\\nb\\x1b[2J': unknown type 'sprite'"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -190,6 +193,7 @@ TEST_F(MovieParserTest, MalformedInputsNameThePlace) {
     std::string message = r.error().message();
     EXPECT_EQ(r.error().where, "Test.movie.json");
     for (const std::string& part : c.expect) EXPECT_NE(message.find(part), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
   }
 }
 
