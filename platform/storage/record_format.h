@@ -8,9 +8,12 @@
 // values. Other top-level members are ignored so later versions can add some.
 // Beside it the store keeps:
 //   <name>.record.json.bak        the copy that was good before the last write-out
-//   <name>.record.json.tmp        the next copy while it is being written
+//   <name>.record.json.tmp        the next copy while it is being written (a stale one
+//                                 is removed when the record is opened)
 //   <name>.record.json.corrupt-N  a copy that could not be read, set aside
 //   <name>.record.json.newer-N    a copy from a newer version of the game, set aside
+// Set-aside copies are numbered one past the highest there; the newest three of each
+// kind are kept and older ones removed, so setting aside always finds a name.
 #include <map>
 #include <string>
 #include <string_view>
