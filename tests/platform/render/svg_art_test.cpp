@@ -75,12 +75,18 @@ TEST_F(SvgArtTest, BadArtLogsOnceAndDrawsNothingWhileTheRestDraws) {
   ASSERT_TRUE(makeAwkwardFile(path("pipe.svg"), Awkward::Pipe, 0));
   ASSERT_TRUE(makeAwkwardFile(path("zero.svg"), Awkward::DevZero, 0));
   ASSERT_TRUE(makeAwkwardFile(path("huge.svg"), Awkward::Huge, kMaxSvgFileBytes + 1));
+  // Entities that expand into each other: the XML library refuses them (and leaks inside
+  // itself while doing so, which the sanitizer run must not count against us).
+  writeFile("loop.svg", R"(<?xml version="1.0"?>
+<!DOCTYPE svg [<!ENTITY a "&b;&b;"><!ENTITY b "&a;&a;">]>
+<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><text>&a;</text></svg>)");
   const std::vector<Case> cases = {{path("missing.svg"), "door", "missing.svg"},
                                    {path("broken.svg"), "", "broken.svg"},
                                    {file_, "window", "window"},
                                    {path("pipe.svg"), "", "not a regular file"},
                                    {path("zero.svg"), "", "not a regular file"},
-                                   {path("huge.svg"), "", "larger than 16 MB"}};
+                                   {path("huge.svg"), "", "larger than 16 MB"},
+                                   {path("loop.svg"), "", "loop.svg"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file + "#" + c.id);
     Stage stage(100, 100, 30);
