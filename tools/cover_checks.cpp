@@ -66,7 +66,7 @@ class HeadlessGame {
 // The front-most drawn leaf under a stage point, walked as the stage's hit test walks
 // (visibility, "pointer": false and masks count; the input switches do not).
 DisplayObject* frontmostAt(DisplayObject& node, Point p) {
-  if (!node.visible() || !node.hitTestable()) return nullptr;
+  if (!node.visible() || !node.hitTestable() || node.isMask()) return nullptr;
   if (DisplayObject* mask = node.mask(); mask && !mask->boundsIn(nullptr).contains(p)) return nullptr;
   for (size_t i = node.numChildren(); i-- > 0;) {
     if (DisplayObject* hit = frontmostAt(*node.childAt(i), p)) return hit;

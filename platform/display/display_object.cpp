@@ -9,6 +9,7 @@ namespace eq {
 DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
+  if (DisplayObject* m = mask_.get()) --m->maskUsers_;
   // Children go first, front to back, so their handlers see a consistent parent.
   while (!children_.empty()) {
     std::unique_ptr<DisplayObject> last = std::move(children_.back());
@@ -164,7 +165,9 @@ void DisplayObject::setFilters(std::vector<Filter> filters) {
 }
 
 void DisplayObject::setMask(DisplayObject* mask) {
+  if (DisplayObject* old = mask_.get()) --old->maskUsers_;
   mask_ = WeakRef<DisplayObject>(mask);
+  if (mask) ++mask->maskUsers_;
   markChanged();
 }
 

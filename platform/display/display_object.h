@@ -83,7 +83,11 @@ class DisplayObject : public EventTarget {
   const std::vector<Filter>& filters() const { return filters_; }
   void setFilters(std::vector<Filter> filters);
   DisplayObject* mask() const { return mask_.get(); }
+  // Only the bounds of `mask` (in stage space) show of this object, and only there does
+  // it take hits. The mask itself is never drawn and never hit.
   void setMask(DisplayObject* mask);
+  // Whether some object uses this one as its mask.
+  bool isMask() const { return maskUsers_ > 0; }
 
   bool handCursor() const { return handCursor_; }
   void setHandCursor(bool on) { handCursor_ = on; }
@@ -147,6 +151,7 @@ class DisplayObject : public EventTarget {
   bool hitTestable_ = true;
   std::vector<Filter> filters_;
   WeakRef<DisplayObject> mask_;
+  int maskUsers_ = 0;
   uint64_t revision_ = 1;
   MovieContext* context_ = nullptr;
   uint64_t bornFrame_ = 0;

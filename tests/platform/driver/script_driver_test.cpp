@@ -23,8 +23,8 @@ TEST(ScriptDriverTest, BadLinesGiveOneMessageNamingTheLine) {
     const char* message;
   };
   const Case cases[] = {
-      {"bogus", "unknown command \"bogus\"; known commands: tap, press, release, move, leave, drag, wait, frames, "
-                "activate, deactivate, expect, expect-store, expect-sound, screenshot, dump, dump-store"},
+      {"bogus", "unknown command \"bogus\"; known commands: tap, press, release, move, leave, drag, wheel, wait, "
+                "frames, activate, deactivate, expect, expect-store, expect-sound, screenshot, dump, dump-store"},
       {"\"tap\" button", "unknown command \"tap\""},
       {"tap", "usage: tap NAME | tap X Y"},
       {"tap 1 2 3", "usage: tap NAME | tap X Y"},
@@ -37,6 +37,10 @@ TEST(ScriptDriverTest, BadLinesGiveOneMessageNamingTheLine) {
       {"tap \"button", "the quote opened at column 5 is never closed"},
       {"tap \"a\"b", "a quoted value must be followed by a space (column 8)"},
       {"expect caption text=\"hello world\"", "stray quote at column 21"},
+      {"wheel scroller", "usage: wheel NAME DY | wheel X Y DY"},
+      {"wheel scroller down", "wheel takes notches from -1000 to 1000 (positive turns toward you, down the page), not \"down\""},
+      {"wheel 1 2 1e9", "wheel takes notches"},
+      {"wheel hidden 1", "\"hidden\" (hidden) is not visible"},
       {"wait -5", "wait takes milliseconds from 0 to 3600000, not \"-5\""},
       {"wait soon", "wait takes milliseconds"},
       {"wait 3600001", "wait takes milliseconds"},
@@ -109,6 +113,16 @@ TEST(ScriptDriverTest, InputReachesWhatAPersonCouldTouch) {
     ASSERT_EQ(h.driver->runScript(script, "input.eqs", err), 0) << c.script << "\n" << err.str();
     EXPECT_EQ(h.clip(c.target).currentLabel(), c.label) << c.script;
   }
+}
+
+TEST(ScriptDriverTest, WheelTurnsOverWhatItAimsAt) {
+  DriverHarness h;
+  auto& scroller = dynamic_cast<TestScroller&>(h.object("scroller"));
+  ASSERT_TRUE(h.line("wheel scroller 2"));
+  ASSERT_TRUE(h.line("wheel 120 80 -0.5"));
+  ASSERT_TRUE(h.line("wheel button 3"));  // not over the scroller
+  EXPECT_DOUBLE_EQ(scroller.turned, 1.5);
+  EXPECT_EQ(h.runtime->stage().pointer().x, 30);
 }
 
 TEST(ScriptDriverTest, ExpectComparesPropertiesAndNamesWhatDiffers) {
