@@ -133,7 +133,11 @@ Cover coverOf(const DisplayObject& leaf, const DisplayObject& object) {
                        : piece->kind() == ObjectKind::Text    ? "text"
                        : piece->kind() == ObjectKind::HitArea ? "hit area"
                                                               : "art";
-    std::string in = pathOf(*piece->parent());
+    // The game's unnamed main clip is better known by its symbol than by "#0".
+    const DisplayObject* parent = piece->parent();
+    std::string in = parent->name().empty() && parent->parent() && parent->parent()->kind() == ObjectKind::Stage
+                         ? ""
+                         : pathOf(*parent);
     c.name = "unnamed " + what + " in " + (in.empty() ? symbolClip(piece->parent())->symbolName() : "'" + in + "'");
   }
   // The two meet in the clip that stacks them; the order of its placements decides.

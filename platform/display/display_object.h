@@ -164,11 +164,16 @@ class DisplayObject : public EventTarget {
 void discard(std::unique_ptr<DisplayObject> object, Stage* stage);
 
 // Finds an object by instance name or by a dotted chain "a.b.c" that may start
-// anywhere below `root`. Among several matches the front-most visible one wins.
+// anywhere below `root`. Among several matches the front-most visible one wins. A
+// segment "#N" stands for the unnamed child at index N of the object before it; a chain
+// that starts with "#N" starts at `root` itself ("#0.#2": the unnamed third child of
+// root's unnamed first child).
 DisplayObject* findByPath(DisplayObject& root, std::string_view path);
 // All objects matching the path, back to front.
 std::vector<DisplayObject*> findAllByPath(DisplayObject& root, std::string_view path);
-// Instance names from the root down, joined by dots.
+// The path findByPath(stage, ...) takes back to `object`: instance names from the first
+// named object down, an unnamed object as "#" and its index in its parent. Without a
+// named object on the way, the chain runs from the stage ("#0.#1").
 std::string pathOf(const DisplayObject& object);
 
 }  // namespace eq

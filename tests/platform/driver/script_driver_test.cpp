@@ -41,6 +41,7 @@ TEST(ScriptDriverTest, BadLinesGiveOneMessageNamingTheLine) {
       {"wheel scroller down", "wheel takes notches from -1000 to 1000 (positive turns toward you, down the page), not \"down\""},
       {"wheel 1 2 1e9", "wheel takes notches"},
       {"wheel hidden 1", "\"hidden\" (hidden) is not visible"},
+      {"tap tray.#9", "no object named \"tray.#9\" is on the stage"},
       {"wait -5", "wait takes milliseconds from 0 to 3600000, not \"-5\""},
       {"wait soon", "wait takes milliseconds"},
       {"wait 3600001", "wait takes milliseconds"},
@@ -113,6 +114,33 @@ TEST(ScriptDriverTest, InputReachesWhatAPersonCouldTouch) {
     ASSERT_EQ(h.driver->runScript(script, "input.eqs", err), 0) << c.script << "\n" << err.str();
     EXPECT_EQ(h.clip(c.target).currentLabel(), c.label) << c.script;
   }
+}
+
+// Every line of a dump but the stage's names its object by a path that every NAME-taking
+// line takes back to that object, unnamed objects on the way included ("tray.#0.#0").
+TEST(ScriptDriverTest, EveryDumpedPathLeadsBackToItsObject) {
+  DriverHarness h;
+  ASSERT_TRUE(h.line("dump"));
+  std::vector<std::string> rows = linesOf(h.out.str());
+  int unnamed = 0;
+  for (size_t i = 1; i < rows.size(); ++i) {
+    std::string path = nlohmann::json::parse(rows[i])["path"];
+    SCOPED_TRACE(path);
+    ASSERT_FALSE(path.empty());
+    ASSERT_EQ(path.find(".."), std::string::npos);
+    unnamed += path.find('#') != std::string::npos;
+    h.out.str("");
+    ASSERT_TRUE(h.line("dump \"" + path + "\""));
+    EXPECT_EQ(linesOf(h.out.str()).at(0), rows[i]);
+  }
+  EXPECT_GE(unnamed, 5);  // the art of every button, and the tray's clips
+
+  ASSERT_TRUE(h.line("expect tray.#0.#0 label idle"));
+  ASSERT_TRUE(h.line("tap tray.#0.#0"));
+  EXPECT_TRUE(h.line("expect tray.#0.#0 label done"));
+  EXPECT_TRUE(h.line("expect button label idle"));
+  EXPECT_TRUE(h.line("expect #0.tray exists true"));  // a chain from the stage
+  EXPECT_TRUE(h.line("expect #1 exists false"));
 }
 
 TEST(ScriptDriverTest, WheelTurnsOverWhatItAimsAt) {
