@@ -180,5 +180,42 @@ TEST_F(MiniGame, WalkthroughThumbStaysOnItsTrack) {
   EXPECT_DOUBLE_EQ(find("walk")->x(), -850);
 }
 
+// Besides its thumb, the walkthrough scrolls by swiping the text, by tapping the track
+// above or below the thumb (a window's height a tap) and by the wheel; limits hold.
+TEST_F(MiniGame, WalkthroughScrollsBySwipeTrackTapsAndWheel) {
+  play();
+  tap("walkthrough");
+  wait(1100);
+  tap("walkBg.textBtn");
+  wait(1100);
+  const auto& lim = game().scrollLimits();
+  ASSERT_DOUBLE_EQ(lim.contentRange, 600);
+  DisplayObject* thumb = find("walk.thumb");
+  DisplayObject* content = find("walk.content");
+  DisplayObject* window = find("walk.window");
+  auto at = [&](double fraction) {
+    EXPECT_DOUBLE_EQ(content->y(), window->y() - fraction * lim.contentRange);
+    EXPECT_DOUBLE_EQ(thumb->y(), lim.top + fraction * lim.range);
+  };
+  drag({300, 300}, {300, 150});  // the text follows the finger
+  at(0.25);
+  drag({300, 330}, {300, -200});
+  at(1);
+  tapAt({765, 100});  // above the thumb
+  at(0.5);
+  tapAt({765, 350});  // below it
+  at(1);
+  tapAt({745, 100});  // a finger's width beside the narrow track still counts
+  at(0.5);
+  rt_->rt().pointerWheel({300, 200}, 3);
+  rt_->frame();
+  at(0.5 + 3 * ClassicGame::kWheelStepPx / lim.contentRange);
+  rt_->rt().pointerWheel({300, 200}, -20);
+  rt_->frame();
+  at(0);
+  tapAt({600, 420});  // the panel beside the window: nothing moves
+  at(0);
+}
+
 }  // namespace
 }  // namespace eq::classic::test
