@@ -115,6 +115,24 @@ TEST_F(MiniGame, GameOverScoresAndPlayAgainRunsOneClock) {
   EXPECT_EQ(game().timeCount, 5);
 }
 
+// A game ended while paused: play again starts the next one with the clock running.
+TEST_F(MiniGame, PlayAgainAfterAGameEndedWhilePausedRunsTheClock) {
+  play();
+  wait(2000);
+  game().pause_fun();
+  ASSERT_TRUE(var().Pause);
+  game().goverFunc();
+  wait(100);
+  tap("playAgain");
+  EXPECT_FALSE(var().Pause);
+  wait(100);
+  tap("nextbtn");
+  ASSERT_EQ(view(), "p1");
+  wait(3000);
+  EXPECT_EQ(game().timeCount, 3);
+  EXPECT_EQ(text("time_txt"), "00:03");
+}
+
 TEST_F(MiniGame, ScoreOfAGameEndedBeforeTheFirstTick) {
   play();
   game().goverFunc();
