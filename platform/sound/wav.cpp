@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/file_read.h"
+#include "platform/base/log.h"
 
 namespace eq {
 namespace {
@@ -101,7 +102,7 @@ Result<SoundBuffer> parseWav(std::string_view bytes, const std::string& where) {
     const std::uint64_t body = at + 8;
     if (size > bytes.size() - body) {
       if (!format || !data)
-        return fail("chunk \"" + std::string(id) + "\" claims " + std::to_string(size) + " bytes but only " +
+        return fail("chunk " + quoteForLog(id) + " claims " + std::to_string(size) + " bytes but only " +
                     std::to_string(bytes.size() - body) + " remain; the file is truncated or damaged, export it again");
       break;  // trailing junk after everything we need
     }
