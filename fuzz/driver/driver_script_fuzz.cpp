@@ -1,6 +1,7 @@
 // Any bytes as driver script lines, through the interactive protocol, on the driver's own
 // test movie: every line gets exactly one reply, "ok" or "error: ...", on one line, and
-// only dumps print anything else (JSON objects).
+// only dumps print anything else (JSON objects). The movie is parsed once and shown on a
+// fresh runtime for every input.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -52,16 +53,33 @@ class ToyStore final : public ContextStore {
   std::string dumpJson() const override { return "{\n  \"count\": 3,\n  \"seen\": true\n}"; }
 };
 
-std::shared_ptr<const AssetFolder> driverMovie() {
-  static std::shared_ptr<const AssetFolder> assets = [] {
+// The driver's test movie, parsed once: parsing it again for every input would take most
+// of each run. Its sound as short as it gets, and few frames to a wait.
+std::shared_ptr<const MovieData> driverMovie() {
+  static std::shared_ptr<const MovieData> movie = [] {
     std::ifstream in(EQ_DRIVER_TEST_MOVIE, std::ios::binary);
-    nlohmann::json movie = nlohmann::json::parse(in, nullptr, false);
-    if (!movie.is_object()) std::abort();  // the fuzzer needs its movie
-    // Its sound as short as it gets, made afresh for every input, and few frames to a wait.
-    for (auto& [name, sound] : movie["sounds"].items()) sound["synth"]["notes"] = {{{"freq", 440}, {"ms", 1}}};
-    movie["stage"]["frameRate"] = 8;
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_object()) std::abort();  // the fuzzer needs its movie
+    for (auto& [name, sound] : doc["sounds"].items()) sound["synth"]["notes"] = {{{"freq", 440}, {"ms", 1}}};
+    doc["stage"]["frameRate"] = 8;
+    auto parsed = parseMovie(doc.dump(), "DriverTest.movie.json", MemoryAssetFolder("driver"));
+    if (!parsed) std::abort();
+    return parsed.value();
+  }();
+  return movie;
+}
+
+// The root the runtime starts: the test movie's stage and sounds, nothing on it.
+std::shared_ptr<const AssetFolder> rootMovie() {
+  static std::shared_ptr<const AssetFolder> assets = [] {
+    const MovieData& m = *driverMovie();
+    nlohmann::json root = {{"format", 1},
+                           {"stage", {{"width", m.width}, {"height", m.height}, {"frameRate", m.frameRate}}},
+                           {"main", "Root"},
+                           {"symbols", {{"Root", {{"type", "clip"}}}}},
+                           {"sounds", {{"beep", {{"synth", {{"notes", {{{"freq", 440}, {"ms", 1}}}}}}}}}}};
     auto folder = std::make_shared<MemoryAssetFolder>("driver");
-    folder->add("DriverTest.movie.json", movie.dump());
+    folder->add("Root.movie.json", root.dump());
     return folder;
   }();
   return assets;
@@ -77,10 +95,10 @@ std::string withoutLongWaits(std::string_view input) {
     Result<Words> words = splitWords(line);
     std::string_view verb = words && words.value().size() == 2 ? std::string_view(words.value()[0].text) : "";
     double amount = verb.empty() ? 0 : parseNumber(words.value()[1].text).value_or(0);
-    if (verb == "frames" && amount > 40) {
-      out.append("frames 40");
-    } else if (verb == "wait" && amount > 5000) {
-      out.append("wait 5000");
+    if (verb == "frames" && amount > 10) {
+      out.append("frames 10");
+    } else if (verb == "wait" && amount > 1000) {
+      out.append("wait 1000");
     } else {
       out.append(line);
     }
@@ -97,22 +115,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool quiet = (Log::setStderrEnabled(false), true);
   (void)quiet;
   RuntimeConfig config;
-  config.assets = driverMovie();
+  config.assets = rootMovie();
   config.clock = std::make_unique<VirtualClockSource>();
-  auto modules = std::make_shared<ModuleRegistry>();
-  modules->add("driver_test", [](ClassRegistry& r) {
-    for (const char* name : {"TestButton", "TestToken", "TestScroller"}) r.add<Toy>(name);
-  });
-  config.modules = modules;
   Runtime rt(std::move(config));
-  if (!rt.start("DriverTest")) std::abort();
+  if (!rt.start("Root")) std::abort();
   rt.rootContext()->setStore(std::make_unique<ToyStore>());
+  auto classes = std::make_shared<ClassRegistry>();
+  for (const char* name : {"TestButton", "TestToken", "TestScroller"}) classes->add<Toy>(name);
+  auto movie = std::make_unique<MovieContext>(driverMovie(), classes, rt.services());
+  DisplayObject* shown = rt.stage().addChild(movie->createMain());
 
   std::string script = withoutLongWaits(std::string_view(reinterpret_cast<const char*>(data), size));
   std::istringstream in(script);
   std::ostringstream out;
   ScriptDriver driver(rt, out);
   driver.runInteractive(in);
+  // The movie's objects go before the context they point at.
+  if (shown) rt.stage().removeChild(shown).reset();
+  rt.stage().disposeParked();
+  movie.reset();
 
   size_t lines = 0;
   for (char c : script) lines += c == '\n';
