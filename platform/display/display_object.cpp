@@ -1,15 +1,23 @@
 #include "platform/display/display_object.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 #include "platform/display/stage.h"
 
 namespace eq {
 
-DisplayObject::DisplayObject() = default;
+namespace {
+std::atomic<size_t> liveObjects{0};  // a count for tests, not state anything depends on
+}  // namespace
+
+size_t DisplayObject::liveCount() { return liveObjects.load(); }
+
+DisplayObject::DisplayObject() { ++liveObjects; }
 
 DisplayObject::~DisplayObject() {
+  --liveObjects;
   if (DisplayObject* m = mask_.get()) --m->maskUsers_;
   // Children go first, front to back, so their handlers see a consistent parent.
   while (!children_.empty()) {

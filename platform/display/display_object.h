@@ -28,6 +28,10 @@ class DisplayObject : public EventTarget {
   DisplayObject(const DisplayObject&) = delete;
   DisplayObject& operator=(const DisplayObject&) = delete;
 
+  // Display objects made and not yet freed, in the whole process: what a test of
+  // loading and unloading compares before and after.
+  static size_t liveCount();
+
   virtual ObjectKind kind() const { return ObjectKind::Container; }
   // Registered class or symbol name, for dumps and messages.
   virtual std::string className() const { return typeName_.empty() ? "Container" : typeName_; }

@@ -63,6 +63,12 @@ bool EventTarget::hasBindingsFor(EventType type) const {
   return false;
 }
 
+size_t EventTarget::liveBindingCount() const {
+  size_t n = 0;
+  for (const auto& b : bindings_) n += !b->removed && !(b->hasLifetime && b->lifetime.expired());
+  return n;
+}
+
 void EventTarget::unbindAll() {
   for (auto& b : bindings_) b->removed = true;
   bindings_.clear();

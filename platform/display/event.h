@@ -99,6 +99,8 @@ class EventTarget : public Tracked {
   void unbindKey(EventType type, const HandlerKey& key);
   bool hasBinding(EventType type, const HandlerKey& key) const;
   bool hasBindingsFor(EventType type) const;
+  // Bindings that can still run (not removed, owner alive), of every type.
+  size_t liveBindingCount() const;
   void unbindAll();
 
   // Runs this object's bindings for e.type, in binding order. Bindings added during the
