@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/monkey/classic_checks.h"
+#include "tools/monkey/saving_checks.h"
 #include "tools/monkey/snapshot.h"
 
 namespace eq::monkey {
@@ -102,6 +103,60 @@ TEST(MonkeyClassicChecks, ADocumentThatWasInTheStripMayLeaveIt) {
   EXPECT_EQ(checks->check(docGone, &inStrip), "");
   EXPECT_NE(checks->check(bellGone, &docGone).find("bell1 was taken"), std::string::npos);
   EXPECT_EQ(checks->stripItems(inStrip), (std::vector<std::string>{"g.invMc.mc.paper1", "g.invMc.mc.bell1"}));
+}
+
+// The saving game: its label, the item shown in each of the slots i1, i2, ... (0: free),
+// its true flags and its clock.
+Snapshot savingLook(const std::string& label, const std::vector<int>& slots, const std::vector<std::string>& flags,
+                    double seconds = 0) {
+  std::vector<std::string> dump;
+  auto line = [&](const std::string& path, const std::string& cls, int frame, bool visible, const std::string& label) {
+    dump.push_back(json({{"path", path}, {"name", path.substr(path.rfind('.') + 1)}, {"class", cls}, {"frame", frame},
+                         {"label", label.empty() ? json(nullptr) : json(label)}, {"frames", 53}, {"visible", visible},
+                         {"enabled", true}, {"bounds", {0, 0, 10, 10}}})
+                       .dump());
+  };
+  line("q", "GameMc", 19, true, label);
+  line("q.mcContent", "Clip", 1, true, "");
+  line("q.mcContent.mcContainer", "Clip", 1, true, "");
+  for (size_t k = 0; k < slots.size(); ++k)
+    line("q.mcContent.mcContainer.i" + std::to_string(k + 1), "containermc", slots[k] ? slots[k] : 1, slots[k] != 0, "");
+  json store = {{"timeCount", seconds}, {"t1", false}, {"t2", false}, {"h1", false}, {"door3", false}, {"bgsoundon", true}};
+  for (const auto& f : flags) store[f] = true;
+  std::string error;
+  std::optional<Snapshot> s = readSnapshot(dump, {store.dump()}, error);
+  EXPECT_TRUE(s) << error;
+  return s ? *s : Snapshot{};
+}
+
+TEST(MonkeySavingChecks, WhatHoldsPassesAndEachBrokenRuleIsNamed) {
+  Snapshot start = savingLook("main1", {0, 0}, {}, 5);
+  Snapshot oneTaken = savingLook("main1", {1, 0}, {"t1", "door3"}, 9);
+  struct Case {
+    const char* name;
+    Snapshot before, now;
+    const char* failure;
+  } cases[] = {
+      {"an item taken, shown in slot 1", start, oneTaken, ""},
+      {"a flag unset", oneTaken, savingLook("main1", {1, 0}, {"t1"}, 9), "flag door3 was set and is now unset"},
+      {"the engine's own switch may change", oneTaken, savingLook("main1", {1, 0}, {"t1", "door3"}, 10), ""},
+      {"the clock back", oneTaken, savingLook("main1", {1, 0}, {"t1", "door3"}, 3), "the clock went back"},
+      {"a new game from the title", savingLook("start", {1}, {"t1"}, 40), savingLook("main1", {0}, {}, 0), ""},
+      {"an untaken item shown", start, savingLook("main1", {2}, {"t1"}, 5), "i1 shows item 2, but t2 is not set"},
+      {"an item twice", start, savingLook("main1", {1, 1}, {"t1"}, 5), "shows item 1 twice"},
+      {"a hidden slot before a shown one (an inner window's item)", start, savingLook("main1", {0, 1}, {"t1"}, 5), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto checks = savingChecks("q");
+    std::string failure = checks->check(c.now, &c.before);
+    if (*c.failure == '\0') {
+      EXPECT_EQ(failure, "");
+    } else {
+      EXPECT_NE(failure.find(c.failure), std::string::npos) << failure;
+    }
+  }
+  EXPECT_EQ(savingChecks("q")->stripItems(oneTaken), std::vector<std::string>{"q.mcContent.mcContainer.i1"});
 }
 
 TEST(MonkeySnapshot, WhatTheDriverMustNotPrintIsRefused) {

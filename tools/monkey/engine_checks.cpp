@@ -2,6 +2,7 @@
 
 #include "tools/game_sources.h"
 #include "tools/monkey/classic_checks.h"
+#include "tools/monkey/saving_checks.h"
 
 namespace eq::monkey {
 
@@ -21,7 +22,8 @@ std::unique_ptr<EngineChecks> checksFor(const Snapshot& now, const std::string& 
     }
     return classicChecks(game->path, std::move(content).value());
   }
-  why = "no game clip of a known engine (ClassicGame) under " + holder;
+  if (const Entry* game = now.firstOfClass("GameMc", holder)) return savingChecks(game->path);
+  why = "no game clip of a known engine (ClassicGame, GameMc) under " + holder;
   return nullptr;
 }
 

@@ -199,10 +199,12 @@ class Monkey {
   Event choose() {
     const Snapshot& s = now_;
     const Entry* menu = s.at(kMenu);
-    if (menu && menu->frame == 1) return {"tap nextbtn", 1};
-    if (onMenu(s) && random_.chance(0.9)) return {"tap b" + std::to_string(o_.slot), 1};
-    if (hostedSlot(s) != 0 && !ownGameHosted(s)) return {"tap home", 1};  // another game: back out
-    if (launcherPaused(s) && random_.chance(0.5)) return {"tap back_btn", 1};
+    if (menu && menu->frame == 1) return {"tap gameMc.nextbtn", 1};
+    if (onMenu(s) && random_.chance(0.9)) return {"tap gameMc.b" + std::to_string(o_.slot), 1};
+    if (hostedSlot(s) != 0 && !ownGameHosted(s)) return {std::string("tap ") + kHome, 1};  // another game: back out
+    if (launcherPaused(s) && random_.chance(0.5)) {
+      if (const Entry* resume = s.at("pauseMclip.back_btn"); resume && onStage(*resume)) return tapOn(*resume);
+    }
     std::vector<const Entry*> all = targets(s);
     std::vector<const Entry*> live;  // what takes taps itself: buttons, hotspots, items
     for (const Entry* e : all) {
@@ -243,7 +245,7 @@ class Monkey {
         if (const Entry* e = visibleNamed(s, name)) return tapOn(*e);
       }
     }
-    if (r < 98.7 && ownGameHosted(s)) return {"tap home", 1};
+    if (r < 98.7 && ownGameHosted(s)) return {std::string("tap ") + kHome, 1};
     return waitSome();
   }
 
