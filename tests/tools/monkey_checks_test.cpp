@@ -1,5 +1,7 @@
 // The monkey's classic checks on small snapshots: what holds passes, and each broken rule
 // is named. The snapshots stand for what `dump` and `dump-store` print.
+#include <stdlib.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -7,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/monkey/classic_checks.h"
+#include "tools/monkey/monkey.h"
 #include "tools/monkey/saving_checks.h"
 #include "tools/monkey/snapshot.h"
 
@@ -182,6 +185,40 @@ TEST(MonkeySnapshot, WhatTheDriverMustNotPrintIsRefused) {
   ASSERT_TRUE(s) << error;
   EXPECT_EQ(s->at("a")->cls, "Clip");
   EXPECT_FALSE(s->at("a")->bounds);
+}
+
+// The harness itself, against a stand-in app that misbehaves on its fourth line: every
+// fault ends the run with exit code 1, the seed and what went wrong.
+TEST(MonkeyRun, AFaultyAppEndsTheRunWithTheSeedAndTheFault) {
+  struct Case {
+    const char* fault;
+    const char* report;
+  } cases[] = {
+      {"sanitizer", "sanitizer: ==42==ERROR: AddressSanitizer: heap-use-after-free"},
+      {"reply", "neither \"ok\" nor \"error: ...\""},
+      {"hang", "gave no reply for 1 s"},
+      {"crash", "the app ended in the middle of the session"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    ::setenv("EQ_FAKE_FAULT", c.fault, 1);
+    MonkeyOptions o;
+    o.app = EQ_SOURCE_DIR "/tests/tools/fake_app.sh";
+    o.events = 50;
+    o.seed = 9;
+    o.replyTimeoutMs = 1000;
+    o.failureScript = ::testing::TempDir() + "monkey-fake.eqs";
+    std::ostringstream out;
+    EXPECT_EQ(runMonkey(o, out), 1);
+    EXPECT_NE(out.str().find("seed 9"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(c.report), std::string::npos) << out.str();
+  }
+  ::unsetenv("EQ_FAKE_FAULT");
+  MonkeyOptions o;
+  o.app = EQ_SOURCE_DIR "/tests/tools/fake_app.sh";
+  o.events = 20;
+  std::ostringstream out;
+  EXPECT_EQ(runMonkey(o, out), 0) << out.str();  // tapping nextbtn on and on, which the stand-in never leaves
 }
 
 }  // namespace

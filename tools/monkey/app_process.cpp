@@ -37,6 +37,7 @@ std::unique_ptr<AppProcess> AppProcess::start(const std::string& app, const std:
     return nullptr;
   }
   if (pid == 0) {
+    ::setpgid(0, 0);  // its own group, so that ending it ends whatever it started
     ::dup2(in[0], 0);
     ::dup2(out[1], 1);
     ::dup2(err[1], 2);
@@ -65,7 +66,7 @@ std::unique_ptr<AppProcess> AppProcess::start(const std::string& app, const std:
 AppProcess::~AppProcess() {
   if (in_ >= 0) ::close(in_);
   if (pid_ > 0) {
-    ::kill(pid_, SIGKILL);
+    ::kill(-pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
   }
   if (stderrReader_.joinable()) stderrReader_.join();
@@ -164,7 +165,8 @@ std::optional<Reply> AppProcess::send(const std::string& line, int timeoutMs) {
 }
 
 bool AppProcess::finish(int timeoutMs) {
-  ::close(in_);
+  if (pid_ < 0) return ended_;
+  if (in_ >= 0) ::close(in_);
   in_ = -1;
   long long deadline = nowMs() + timeoutMs;
   int status = 0;
@@ -181,13 +183,12 @@ bool AppProcess::finish(int timeoutMs) {
   if (stderrReader_.joinable()) stderrReader_.join();
   if (WIFSIGNALED(status)) {
     problem_ = "the app was killed by signal " + std::to_string(WTERMSIG(status));
-    return false;
-  }
-  if (WEXITSTATUS(status) != 0) {
+  } else if (WEXITSTATUS(status) != 0) {
     problem_ = "the app exited with " + std::to_string(WEXITSTATUS(status));
-    return false;
+  } else {
+    ended_ = true;
   }
-  return true;
+  return ended_;
 }
 
 }  // namespace eq::monkey

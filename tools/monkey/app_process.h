@@ -33,6 +33,7 @@ class AppProcess {
   // `timeoutMs` or broke the protocol; `problem()` says which.
   std::optional<Reply> send(const std::string& line, int timeoutMs);
   // Closes its input and waits for it to end; false (and `problem()`) unless it exits 0.
+  // Once it has ended, later calls give the same answer.
   bool finish(int timeoutMs);
 
   const std::string& problem() const { return problem_; }
@@ -50,6 +51,7 @@ class AppProcess {
   int in_ = -1, out_ = -1, err_ = -1;
   std::string buffer_;
   std::string problem_;
+  bool ended_ = false;  // exited 0
   std::thread stderrReader_;
   mutable std::mutex mutex_;
   std::string stderrTail_;

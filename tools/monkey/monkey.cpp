@@ -84,8 +84,10 @@ class Monkey {
       if (std::string broken = checkAll(before); !broken.empty()) return fail(broken);
       if (o_.events >= 100000 && events_ % (o_.events / 10) == 0) progress();
     }
-    if (!app_->finish(o_.replyTimeoutMs)) return fail(app_->problem());
+    // The leak checks run as the app ends.
+    bool ended = app_->finish(o_.replyTimeoutMs);
     if (std::string s = app_->sanitizerReport(); !s.empty()) return fail("sanitizer: " + s);
+    if (!ended) return fail(app_->problem());
     summary();
     cleanUp();
     return 0;
@@ -240,10 +242,11 @@ class Monkey {
       return {"release", 1};
     }
     if (r < 95.5) return {random_.chance(0.5) ? "deactivate" : "activate", 1};
-    if (r < 98.5 && checks_) {
-      for (const std::string& name : checks_->pauseControls()) {
+    if (r < 98.5) {
+      for (const std::string& name : checks_ ? checks_->pauseControls() : std::vector<std::string>{}) {
         if (const Entry* e = visibleNamed(s, name)) return tapOn(*e);
       }
+      return waitSome();
     }
     if (r < 98.7 && ownGameHosted(s)) return {std::string("tap ") + kHome, 1};
     return waitSome();
@@ -312,7 +315,12 @@ class Monkey {
   }
 
   // --- reporting ------------------------------------------------------------------
-  int fail(const std::string& what) {
+  int fail(std::string what) {
+    if (app_) {
+      (void)app_->finish(2000);  // so that all it wrote to standard error is in
+      if (std::string report = app_->sanitizerReport(); !report.empty() && what.find(report) == std::string::npos)
+        what += " (sanitizer: " + report + ")";
+    }
     std::string file = o_.failureScript.empty()
                            ? "monkey-Game" + std::to_string(o_.slot) + "-seed" + std::to_string(o_.seed) + ".eqs"
                            : o_.failureScript;
