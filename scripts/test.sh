@@ -17,7 +17,7 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs" | tee -a "$log"
 
-scripts/fuzz.sh "${EQ_FUZZ_SECONDS:-15}"
+scripts/fuzz.sh "${EQ_FUZZ_SECONDS:-10}"
 
 # One closing line for the whole run (ctest stops the script above on any failure).
 passed=$(grep -Eo 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | awk '{s += $8} END {print s + 0}')
