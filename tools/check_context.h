@@ -27,6 +27,8 @@ class Checker {
   void checkClasses();
   // Plays each view headless: art in front of something the player presses takes its taps.
   void checkCovers();
+  // The strip's window of whole slots (as the engine fits it) stays clear of its arrows.
+  void checkStripWindow();
 
   // --- lookups ---
   const MovieData& movie() const { return *game_.movie; }

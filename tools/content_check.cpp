@@ -42,6 +42,7 @@ std::vector<Problem> Checker::run() {
   checkFields();
   checkClasses();
   checkCovers();
+  checkStripWindow();
   return out_;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "classic/classic_game.h"
+#include "classic/inventory_strip.h"
 #include "classic/patterns/puzzle_clip.h"
 #include "platform/display/stage.h"
 #include "platform/runtime/runtime.h"
@@ -151,6 +152,35 @@ Cover coverOf(const DisplayObject& leaf, const DisplayObject& object) {
 }
 
 }  // namespace
+
+void Checker::checkStripWindow() {
+  HeadlessGame headless(movie(), *game_.classes);
+  ClassicGame* main = headless.enter("p1");
+  DisplayObject* strip = main ? main->childByName("invMc") : nullptr;
+  DisplayObject* row = strip ? strip->childByName("mc") : nullptr;
+  if (!row) return;  // checkChrome reports it
+  const Rect window = main->strip().windowIn(*row);
+  const int slots = content().variant.slotsInView;
+  auto span = [](double from, double to) {
+    return std::to_string(static_cast<int>(from)) + ".." + std::to_string(static_cast<int>(to));
+  };
+  const std::string shown = "shows " + std::to_string(slots) + " whole slots over x " + span(window.x, window.right());
+  for (const char* name : {"Lbtn", "Rbtn"}) {
+    DisplayObject* arrow = strip->childByName(name);
+    if (!arrow) continue;
+    Rect a = arrow->boundsIn(strip);
+    if (a.empty || a.right() <= window.x || a.x >= window.right()) continue;
+    error(mainFile(), "invMc", std::string("invMc.") + name,
+          "lies over x " + span(a.x, a.right()) + ", where the strip " + shown + " (variant.slotsInView " +
+              std::to_string(slots) + ")",
+          "move the arrow clear of the slots, or show fewer slots in view");
+  }
+  const Rect onStage = Rect::of(strip->localToStage({window.x, 0}).x, 0, window.w, 0);
+  if (onStage.x < 0 || onStage.right() > headless.stage().stageWidth()) {
+    error(mainFile(), "invMc", "invMc.mc", "runs off the stage: the strip " + shown,
+          "show fewer slots in view (variant.slotsInView)");
+  }
+}
 
 void Checker::checkCovers() {
   for (const auto& row : content().views) {

@@ -140,6 +140,8 @@ const Break kBreaks[] = {
        symbol(g, "BoxLock")["children"].push_back({{"text", {{"text", "1"}, {"box", {20, 20}}}}, {"x", 10}, {"y", 10}});
      },
      "Tiny.movie.json", "view \"p6\" (frame 6)", "lock.d1", "covered at 320,220 by unnamed text in 'lock'"},
+    {"strip_window_under_an_arrow", [](Game& g) { g.tables["variant"]["slotsInView"] = 7; },
+     "Tiny.movie.json", "invMc", "invMc.Rbtn", "shows 7 whole slots over x 75..775"},
     {"movie_that_does_not_load", [](Game& g) { g.movie["main"] = 7; },
      "Tiny.movie.json", "", "", "main"},
 };
