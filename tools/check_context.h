@@ -68,8 +68,10 @@ class Checker {
   // The frames the code drives must lie within the clip and in order.
   void checkFramePlan(const SymbolDef& clip, const std::string& instance, const classic::patterns::FramePlan& plan,
                       const std::string& row);
-  // The sign of a row's gated look stands in the clip on frame 1.
-  void checkGateSign(const SymbolDef& clip, const std::string& instance, const std::string& sign, const std::string& row);
+  // Art a row names (the sign of a gated look, the glint by a reward) stands in the clip on
+  // the frame it is shown on.
+  void checkRowArt(const SymbolDef& clip, const std::string& instance, const std::string& art, int frame,
+                   const std::string& role);
   // The last frame the plan runs to on this clip.
   static int lastFrameOf(const SymbolDef& clip, const classic::patterns::FramePlan& plan);
 
