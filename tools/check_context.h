@@ -29,6 +29,12 @@ class Checker {
   void checkCovers();
   // The strip's window of whole slots (as the engine fits it) stays clear of its arrows.
   void checkStripWindow();
+  // Text on every screen at least 12 px high (size_checks.cpp).
+  void checkTextSizes();
+  // What the player presses at least 44 x 44 px on the stage.
+  void checkTapSize(const DisplayObject& object, const std::string& place, const std::string& role);
+  static constexpr double kMinTextPx = 12;
+  static constexpr double kMinTapPx = 44;
 
   // --- lookups ---
   const MovieData& movie() const { return *game_.movie; }

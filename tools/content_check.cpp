@@ -43,6 +43,7 @@ std::vector<Problem> Checker::run() {
   checkClasses();
   checkCovers();
   checkStripWindow();
+  checkTextSizes();
   return out_;
 }
 
