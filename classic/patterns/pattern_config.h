@@ -11,7 +11,8 @@
 //                      "solved": "coloropen2", "document": "paper1", ..., "reward": "rect1"}],
 //    "slidePuzzles": [{"class": "...", "slots": 24, "tokens": {"a1": 4}, "marks": {"21": 1},
 //                      "neighbours": {"1": [5]}, "goal": {"a1": 1}, "clue": ..., "solved": ..., ...}]}
-// Every row also takes "flag" (set on the last frame) and "endDelayMs". Rows with a
+// Every row also takes "flag" (set on the last frame), "endDelayMs" and, beside a
+// "reward", "rewardGlint" (the child that sparkles by it until it is taken). Rows with a
 // "clue" also take "gatedLook": {"dim": true, "sign": "padlock"}.
 #include <map>
 #include <string>
@@ -33,6 +34,7 @@ struct FramePlan {
 // What the last frame does besides stopping; any combination.
 struct FinalAction {
   std::string reward;   // child handed to add_list_fun
+  std::string glint;    // a child (a sparkle by the reward) shown only while the reward waits
   std::string flag;     // store flag set to true
   bool endGame = false; // delayed end: goverFunc after endDelayMs (0: at once)
   int endDelayMs = 300;
