@@ -89,7 +89,7 @@ def movies():
 
 def driver():
     out = fresh("driver")
-    scripts = sorted(p for p in ROOT.rglob("*.eqs") if "build" not in p.relative_to(ROOT).parts)
+    scripts = sorted(p for p in ROOT.rglob("*.eqs") if p.relative_to(ROOT).parts[0] not in ("build", "fuzz"))
     for path in scripts:
         lines = path.read_text().splitlines()
         for start in range(0, len(lines), 40):
