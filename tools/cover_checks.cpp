@@ -2,6 +2,7 @@
 // pointer first. Each view is entered in a fresh headless game (nothing taken or
 // solved, input on), and every visible object the player presses there is hit-tested
 // at a point where it draws.
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -106,10 +107,11 @@ const DisplayObject* branchTo(const DisplayObject& o, const DisplayObject& ances
   return b;
 }
 
-// Whether the target lies in a sibling of `object` of that family (a token on a slot).
-bool inSibling(const DisplayObject* target, const DisplayObject& object, const std::string& family) {
+// Whether the target lies in a sibling of `object` that may cover it (a token on a slot).
+bool inSibling(const DisplayObject* target, const DisplayObject& object,
+               const std::function<bool(const std::string&)>& mayCover) {
   while (target && target->parent() != object.parent()) target = target->parent();
-  return target && classic::splitItemName(target->name()).family == family;
+  return target && mayCover(target->name());
 }
 
 // The covering art as an author finds it (its path, or the unnamed placement and what it
@@ -155,14 +157,15 @@ void Checker::checkCovers() {
     ClassicGame* main = headless.enter(row.view);
     if (!main) continue;
     Stage& stage = headless.stage();
-    // `mayCover` names a family whose pieces may lie over the object (tokens over slots).
-    auto reaches = [&](DisplayObject* object, const std::string& role, const std::string& mayCover = "") {
+    // `mayCover` accepts the siblings that may lie over the object (tokens over slots).
+    using Covers = std::function<bool(const std::string&)>;
+    auto reaches = [&](DisplayObject* object, const std::string& role, const Covers& mayCover = {}) {
       if (!object || !object->effectivelyVisible()) return;
       std::optional<Point> p = pointOn(*object, stage);
       if (!p) return;
       DisplayObject* target = stage.hitTest(*p);
       if (object->contains(target)) return;
-      if (!mayCover.empty() && inSibling(target, *object, mayCover)) return;
+      if (mayCover && inSibling(target, *object, mayCover)) return;
       const std::string at = std::to_string(static_cast<int>(p->x)) + "," + std::to_string(static_cast<int>(p->y));
       DisplayObject* leaf = frontmostAt(stage, *p);
       if (!leaf || object->contains(leaf) || !symbolClip(leaf)) {
@@ -192,12 +195,23 @@ void Checker::checkCovers() {
     for (size_t i = 0; i < main->numChildren(); ++i) {
       auto* clip = dynamic_cast<classic::patterns::PuzzleClip*>(main->childAt(i));
       if (!clip) continue;
+      const classic::patterns::SlidePuzzleConfig* slide = nullptr;
+      for (const auto& r : puzzles().slidePuzzles) {
+        if (r.className == clip->className()) slide = &r;
+      }
       for (size_t k = 0; k < clip->numChildren(); ++k) {
         DisplayObject* part = clip->childAt(k);
+        if (slide) {
+          // Slots by the row's prefix (a token may lie on one), tokens by name.
+          auto isToken = [slide](const std::string& name) { return slide->tokens.count(name) != 0; };
+          if (slide->slotNumber(part->name()) > 0) reaches(part, "a slot of " + clip->name(), isToken);
+          if (isToken(part->name())) reaches(part, "a token of " + clip->name());
+          continue;
+        }
         classic::ItemName n = classic::splitItemName(part->name());
         if (n.number < 1) continue;
         if (n.family == "d") reaches(part, "a dial of " + clip->name());
-        if (n.family == "b") reaches(part, "a button or slot of " + clip->name(), "a");
+        if (n.family == "b") reaches(part, "a button of " + clip->name());
         if (n.family == "a") reaches(part, "a token of " + clip->name());
       }
       std::string reward;

@@ -32,7 +32,7 @@ class PatternClips : public ::testing::Test {
   PatternClips()
       : f_(EQ_PATTERN_TEST_MOVIES, "PatternTest", "patterntest",
            [table = testTable()](ClassRegistry& c) { classic::patterns::registerPatternClasses(c, table); },
-           {"clueA", "solvedA", "gemTaken", "p1Hitted", "p2Hitted", "keyHitted"}, {"countA"}) {}
+           {"clueA", "solvedA", "solvedB", "gemTaken", "p1Hitted", "p2Hitted", "keyHitted"}, {"countA"}) {}
 
   Clip* lock() { return f_.find("lock"); }
   // Presses dial dN `times` times.
@@ -44,10 +44,15 @@ class PatternClips : public ::testing::Test {
     turn(3, 3);  // 4
   }
   SlidePuzzle* puzzle() { return f_.find<SlidePuzzle>("puzzle"); }
-  void move(const std::string& token, int slot) {
+  void move(const std::string& token, int slot, const std::string& prefix = "b") {
     f_.tap(*f_.find("puzzle." + token));
-    f_.tap(*f_.find("puzzle.b" + std::to_string(slot)));
+    f_.tap(*f_.find("puzzle." + prefix + std::to_string(slot)));
     f_.rt().frame(SlidePuzzle::kSettleMs);
+  }
+  // The glow a slot shows, or null.
+  const GlowFilter* glowOf(const std::string& path) {
+    const auto& filters = f_.find(path)->filters();
+    return filters.empty() ? nullptr : std::get_if<GlowFilter>(&filters.front());
   }
 
   HostFixture f_;
@@ -231,6 +236,51 @@ TEST_F(PatternClips, SlidePuzzleNeedsTheGoalMarksInOrderAndItsClue) {
   f_.playOut(*puzzle());
   EXPECT_EQ(puzzle()->currentFrame(), 4);
   EXPECT_THAT(f_.log().offered, ElementsAre("gem"));
+}
+
+TEST_F(PatternClips, GroupedTokensGlowInTheirGroupsColourOutsideTheSlot) {
+  f_.view("groupslide");
+  f_.tap(*f_.find("puzzle.p"));
+  const GlowFilter* g = glowOf("puzzle.m3");
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->color, Color::rgb(0xEEE8ED));
+  EXPECT_FALSE(g->inner);
+  f_.tap(*f_.find("puzzle.q"));
+  g = glowOf("puzzle.m3");
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->color, Color::rgb(0xD7E531));
+  // Ungrouped tokens keep the white inner glow.
+  f_.view("slide");
+  f_.tap(*f_.find("puzzle.x"));
+  g = glowOf("puzzle.b3");
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->color, Color::rgb(0xffffff));
+  EXPECT_TRUE(g->inner);
+}
+
+TEST_F(PatternClips, StartMarksCountUntilATokenMovesAndAnUnmarkedSlotMatchesNoGoal) {
+  f_.view("groupslide");
+  // p starts with its goal mark; q's start mark (3) is not its goal (0).
+  EXPECT_EQ(puzzle()->tokenAns("p"), 1);
+  EXPECT_EQ(puzzle()->tokenAns("q"), 3);
+  // On the unmarked slot q carries no mark, not the 0 its goal wants.
+  move("q", 3, "m");
+  EXPECT_EQ(puzzle()->tokenAns("q"), classic::patterns::SlidePuzzleConfig::kNoMark);
+  EXPECT_FALSE(f_.var().flag("solvedB"));
+  // Back on m2 (mark 0) while p has never moved: solved.
+  move("q", 2, "m");
+  EXPECT_TRUE(f_.var().flag("solvedB"));
+  EXPECT_TRUE(puzzle()->isPlaying());
+}
+
+TEST_F(PatternClips, SolvedSlidePuzzleTakesNoPressesOnLaterVisits) {
+  f_.var().setFlag("solvedB");
+  f_.view("groupslide");
+  EXPECT_EQ(puzzle()->currentFrame(), 4);
+  EXPECT_FALSE(f_.find("puzzle.q")->handCursor());
+  f_.tap(*f_.find("puzzle.q"));
+  EXPECT_FALSE(puzzle()->highlighted(3));
+  EXPECT_EQ(f_.log().disables, 0);
 }
 
 }  // namespace
