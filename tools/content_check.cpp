@@ -39,6 +39,8 @@ std::vector<Problem> Checker::run() {
   checkDropTargets();
   checkLocks();
   checkSlidePuzzles();
+  checkSequenceLocks();
+  checkLoopingClues();
   checkFields();
   checkClasses();
   checkCovers();

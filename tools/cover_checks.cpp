@@ -192,28 +192,36 @@ void Checker::checkCovers() {
       std::string name;
     };
     std::vector<Reward> rewards;
-    for (size_t i = 0; i < main->numChildren(); ++i) {
-      auto* clip = dynamic_cast<classic::patterns::PuzzleClip*>(main->childAt(i));
-      if (!clip) continue;
-      const classic::patterns::SlidePuzzleConfig* slide = nullptr;
+    std::vector<WeakRef<classic::patterns::PuzzleClip>> fed;  // puzzles a drop sets up on a later frame
+    auto slideOf = [&](const classic::patterns::PuzzleClip& clip) -> const classic::patterns::SlidePuzzleConfig* {
       for (const auto& r : puzzles().slidePuzzles) {
-        if (r.className == clip->className()) slide = &r;
+        if (r.className == clip.className()) return &r;
       }
-      for (size_t k = 0; k < clip->numChildren(); ++k) {
-        DisplayObject* part = clip->childAt(k);
+      return nullptr;
+    };
+    auto checkParts = [&](classic::patterns::PuzzleClip& clip) {
+      const classic::patterns::SlidePuzzleConfig* slide = slideOf(clip);
+      for (size_t k = 0; k < clip.numChildren(); ++k) {
+        DisplayObject* part = clip.childAt(k);
         if (slide) {
           // Slots by the row's prefix (a token may lie on one), tokens by name.
           auto isToken = [slide](const std::string& name) { return slide->tokens.count(name) != 0; };
-          if (slide->slotNumber(part->name()) > 0) reaches(part, "a slot of " + clip->name(), isToken);
-          if (isToken(part->name())) reaches(part, "a token of " + clip->name());
+          if (slide->slotNumber(part->name()) > 0) reaches(part, "a slot of " + clip.name(), isToken);
+          if (isToken(part->name())) reaches(part, "a token of " + clip.name());
           continue;
         }
         classic::ItemName n = classic::splitItemName(part->name());
         if (n.number < 1) continue;
-        if (n.family == "d") reaches(part, "a dial of " + clip->name());
-        if (n.family == "b") reaches(part, "a button of " + clip->name());
-        if (n.family == "a") reaches(part, "a token of " + clip->name());
+        if (n.family == "d") reaches(part, "a dial of " + clip.name());
+        if (n.family == "b") reaches(part, "a button of " + clip.name());
+        if (n.family == "a") reaches(part, "a token of " + clip.name());
       }
+    };
+    for (size_t i = 0; i < main->numChildren(); ++i) {
+      auto* clip = dynamic_cast<classic::patterns::PuzzleClip*>(main->childAt(i));
+      if (!clip) continue;
+      checkParts(*clip);
+      if (const auto* slide = slideOf(*clip); slide && slide->waitFrame > 1) fed.emplace_back(clip);
       std::string reward;
       if (const auto* r = puzzles().dropTarget(clip->name())) reward = r->final.reward;
       for (const auto& r : puzzles().dialLocks) {
@@ -222,7 +230,16 @@ void Checker::checkCovers() {
       for (const auto& r : puzzles().slidePuzzles) {
         if (r.className == clip->className()) reward = r.final.reward;
       }
+      for (const auto& r : puzzles().sequenceLocks) {
+        if (r.className == clip->className()) reward = r.final.reward;
+      }
       if (!reward.empty()) rewards.push_back({WeakRef<classic::patterns::PuzzleClip>(clip), reward});
+    }
+    for (const auto& clip : fed) {
+      if (!clip || main->currentLabel() != row.view) break;
+      clip->gotoAndStop(slideOf(*clip.get())->waitFrame);
+      main->mouse_enable_fun();
+      if (clip) checkParts(*clip.get());
     }
     for (const Reward& r : rewards) {
       if (!r.clip || main->currentLabel() != row.view) break;
