@@ -44,6 +44,17 @@ void readPlan(const Row& r, FramePlan& plan, FinalAction& final) {
   final.endDelayMs = r.integer("endDelayMs", 0, 60000, 300);
 }
 
+GatedLook readGatedLook(const Row& r, const std::string& clue) {
+  GatedLook look;
+  if (!r.has("gatedLook")) return look;
+  if (clue.empty()) fail(r.at("gatedLook"), "needs a \"clue\": the look shows that clue flag is still clear");
+  Row g(r.get("gatedLook"), r.at("gatedLook"), {"dim", "sign"});
+  look.dim = g.boolean("dim", false);
+  look.sign = g.text("sign", "");
+  if (!look.any()) fail(r.at("gatedLook"), "gives neither \"dim\": true nor a \"sign\"; give one or drop the key");
+  return look;
+}
+
 DropTargetConfig readDropTarget(const Row& r) {
   DropTargetConfig c;
   c.target = r.text("target");
@@ -74,6 +85,7 @@ DialLockConfig readDialLock(const Row& r) {
   c.clue = r.text("clue", "");
   c.solved = r.text("solved");
   c.document = r.text("document", "");
+  c.gatedLook = readGatedLook(r, c.clue);
   readPlan(r, c.plan, c.final);
   return c;
 }
@@ -169,6 +181,7 @@ SlidePuzzleConfig readSlidePuzzle(const Row& r) {
   c.fedBy = r.text("fedBy", "");
   if (!c.fedBy.empty() && c.waitFrame == 1)
     fail(r.at("fedBy"), "needs a \"waitFrame\" after frame 1: the drop sends the puzzle there");
+  c.gatedLook = readGatedLook(r, c.clue);
   readPlan(r, c.plan, c.final);
   if (c.plan.inputOff != 0 && c.plan.inputOff <= c.waitFrame)
     fail(r.at("inputOff"), "must come after waitFrame (" + std::to_string(c.waitFrame) + "): solving plays from the frame after it");
@@ -183,6 +196,7 @@ SequenceLockConfig readSequenceLock(const Row& r) {
   c.clue = r.text("clue", "");
   c.solved = r.text("solved");
   c.openDelayMs = r.integer("openDelayMs", 0, 60000, 300);
+  c.gatedLook = readGatedLook(r, c.clue);
   readPlan(r, c.plan, c.final);
   return c;
 }
@@ -284,12 +298,12 @@ Result<PatternTable> parsePatternTable(std::string_view text, const std::string&
     readList(root, "dropTargets", table.dropTargets,
              withCommon({"target", "kind", "parts", "counter", "threshold", "item"}), readDropTarget);
     readList(root, "dialLocks", table.dialLocks,
-             withCommon({"class", "targets", "clue", "solved", "document"}), readDialLock);
+             withCommon({"class", "targets", "clue", "solved", "document", "gatedLook"}), readDialLock);
     readList(root, "slidePuzzles", table.slidePuzzles,
              withCommon({"class", "slotPrefix", "slots", "tokens", "marks", "unmarked", "neighbours", "startMarks",
-                         "groups", "groupGlows", "goal", "clue", "solved", "moves", "waitFrame", "fedBy"}),
+                         "groups", "groupGlows", "goal", "clue", "solved", "moves", "waitFrame", "fedBy", "gatedLook"}),
              readSlidePuzzle);
-    readList(root, "sequenceLocks", table.sequenceLocks, withCommon({"class", "buttons", "clue", "solved", "openDelayMs"}),
+    readList(root, "sequenceLocks", table.sequenceLocks, withCommon({"class", "buttons", "clue", "solved", "openDelayMs", "gatedLook"}),
              readSequenceLock);
     readList(root, "loopingClues", table.loopingClues,
              {"class", "loopFrom", "loopTo", "heldFrame", "heldBy", "flag"}, readLoopingClue);

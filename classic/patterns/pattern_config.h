@@ -20,7 +20,8 @@
 //    "loopingClues":  [{"class": "...", "loopFrom": 31, "loopTo": 2, "heldFrame": 32, "heldBy": "hammer1",
 //                       "flag": "clueseen2"}]}
 // Every row but a looping clue's also takes the frame plan, "reward", "flag" (set on the
-// last frame), "endGame" and "endDelayMs".
+// last frame), "endGame" and "endDelayMs". Rows with a "clue" also take "gatedLook":
+// {"dim": true, "sign": "padlock"}.
 #include <map>
 #include <set>
 #include <string>
@@ -48,6 +49,15 @@ struct FinalAction {
   int endDelayMs = 300;
 };
 
+// How a clip whose solution waits for its clue flag looks while the flag is clear, so a
+// player who works it early sees that it is not live yet. The rule is the same either
+// way: the controls still move, and the right state is simply not accepted.
+struct GatedLook {
+  bool dim = false;  // the controls drawn faded
+  std::string sign;  // a child (a padlock) shown only while the flag is clear
+  bool any() const { return dim || !sign.empty(); }
+};
+
 struct DropTargetConfig {
   enum class Kind { Counted, Single };
   std::string target;  // instance name on its view
@@ -66,6 +76,7 @@ struct DialLockConfig {
   std::string clue;          // flag that must be set for the lock to open
   std::string solved;        // flag set when it opens
   std::string document;      // item taken out of the strip when it opens ("" none)
+  GatedLook gatedLook;
   FramePlan plan;
   FinalAction final;
 };
@@ -97,6 +108,7 @@ struct SlidePuzzleConfig {
   int slotNumber(const std::string& name) const;
   std::string clue;
   std::string solved;
+  GatedLook gatedLook;
   FramePlan plan;
   FinalAction final;
 };
@@ -107,6 +119,7 @@ struct SequenceLockConfig {
   std::string clue;      // b1 listens only while it is set ("" none)
   std::string solved;
   int openDelayMs = 300; // from the last press to the opening
+  GatedLook gatedLook;
   FramePlan plan;
   FinalAction final;
 };

@@ -7,6 +7,15 @@ namespace eq::classic::patterns {
 SequenceLock::SequenceLock(const ClipInit& init, std::shared_ptr<const SequenceLockConfig> config)
     : PuzzleClip(init), config_(std::move(config)) {
   usePlan(config_->plan, config_->final);
+  useGate(config_->clue, config_->gatedLook);
+}
+
+std::vector<DisplayObject*> SequenceLock::controls() {
+  std::vector<DisplayObject*> out;
+  for (int k = 1; k <= config_->buttons; ++k) {
+    if (DisplayObject* b = childByName("b" + std::to_string(k))) out.push_back(b);
+  }
+  return out;
 }
 
 void SequenceLock::restore() {

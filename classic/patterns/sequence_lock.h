@@ -3,7 +3,8 @@
 // On entry a solved lock goes to its last frame and arms nothing; otherwise, once its
 // clue is seen, `b1` is armed. A press plays the button from frame 2, disarms it and arms
 // the next; after the last press the lock waits (300 ms), then sets its solved flag and
-// plays from frame 2. Leaving the view while it waits drops the opening.
+// plays from frame 2. Leaving the view while it waits drops the opening. Its gated look
+// dims the buttons while the clue is unseen.
 #include <memory>
 
 #include "classic/patterns/pattern_config.h"
@@ -23,6 +24,7 @@ class SequenceLock final : public PuzzleClip {
 
  protected:
   void restore() override;
+  std::vector<DisplayObject*> controls() override;  // the buttons
 
  private:
   void arm(int button);

@@ -47,6 +47,7 @@ class SlidePuzzle : public PuzzleClip {
  protected:
   void restore() override;
   void arrived(int frame) override;
+  std::vector<DisplayObject*> controls() override;  // the tokens
 
  private:
   void setUp();

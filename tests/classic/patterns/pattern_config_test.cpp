@@ -98,6 +98,12 @@ TEST(PatternConfig, BadRowsNameThePlaceAndTheFault) {
       {R"({"loopingClues": [{"class": "C", "loopFrom": 31, "loopTo": 2, "heldFrame": 31}]})", "loopingClues[0].heldFrame"},
       {R"({"loopingClues": [{"class": "C", "loopFrom": 31, "loopTo": 31, "heldFrame": 32}]})", "loopingClues[0].loopTo"},
       {R"({"loopingClues": [{"class": "C", "loopFrom": 31, "loopTo": 2, "heldFrame": 32, "inputOn": 3}]})", "loopingClues[0].inputOn"},
+      {R"({"dialLocks": [{"class": "L", "targets": [2], "solved": "s", "gatedLook": {"dim": true}}]})",
+       "dialLocks[0].gatedLook"},
+      {R"({"dialLocks": [{"class": "L", "targets": [2], "solved": "s", "clue": "c", "gatedLook": {"dim": false}}]})",
+       "dialLocks[0].gatedLook"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s", "clue": "c", "gatedLook": {"faded": 1}}]})",
+       "slidePuzzles[0].gatedLook.faded"},
       {R"({"locks": []})", "locks"},
       {R"([1, 2)", "t.json"},
   };
