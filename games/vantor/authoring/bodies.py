@@ -63,9 +63,8 @@ def calculator_body(w=440, h=300):
     out += circle(342, 142, 5, fill="#3a444c")
     out += path("M372 128 h22 m-7 -6 l7 6 l-7 6", stroke=INK, stroke_width=2)
     out += text(358, 172, "the safe", size=12, fill=INK, weight="bold")
-    for k in range(6):
-        out += circle(70 + k * 40, 222, 12, fill="#f6efdc", stroke=BRASS_DARK, stroke_width=2) + text(70 + k * 40, 227, str(k + 1), size=12,
-                                                                                                         fill=INK, weight="bold")
+    for k in range(5):
+        out += rect(56 + k * 46, 212, 34, 18, rx=4, fill=BRASS_DARK, fill_opacity=0.6)
     out += rect(20, h - 34, w - 40, 16, rx=5, fill=BRASS_DARK)
     return out
 
@@ -88,28 +87,39 @@ def safe_look(w=340, h=320):
 # --- the grandfather clock (anim5) -----------------------------------------------------
 
 
-def grandfather_clock(w=300, h=390):
-    out = shadow(w / 2, h - 4, w / 2 - 20, 8)
-    out += rect(30, 0, w - 60, 150, rx=14, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
-    out += path("M30 30 Q%s -30 %s 30" % (w / 2, w - 30), fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
-    out += clock_face(w / 2, 76, 56, hour=4, minute=40)
-    out += rect(50, 150, w - 100, h - 190, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
-    out += rect(66, 164, w - 132, h - 226, rx=8, fill="#1c110a", stroke=BRASS_DARK, stroke_width=2)
-    out += rect(66, 164, w - 132, h - 226, rx=8, fill="url(#gGlass)", fill_opacity=0.12)
-    out += rect(36, h - 44, w - 72, 34, rx=6, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
-    # Three chains from the movement down to their hooks.
-    for k in range(3):
-        x = 104 + k * 46
-        out += line(x, 164, x, 214, stroke="#c9a24a", w=3, stroke_dasharray="4 3")
-        out += path("M%s 214 q 0 10 6 10" % x, stroke="#c9a24a", stroke_width=3)
+GF_W, GF_H = 360, 370
+GF_WEIGHTS = [(110, 240), (180, 240), (250, 240)]  # round1..round3: where each hangs
+
+
+def grandfather_clock(w=GF_W, h=GF_H):
+    """The long-case clock: its hood (the face is a door of its own) and its trunk, where
+    three chains wait for their weights."""
+    out = shadow(w / 2, h - 2, w / 2 - 20, 8)
+    out += rect(40, 6, w - 80, 136, rx=14, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
+    out += path("M40 34 Q%s -24 %s 34" % (w / 2, w - 40), fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
+    out += circle(w / 2, 76, 54, fill="#120b06", stroke=BRASS_DARK, stroke_width=2)  # the recess behind the face
+    out += rect(60, 142, w - 120, h - 180, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
+    out += rect(74, 154, w - 148, h - 208, rx=8, fill="#1c110a", stroke=BRASS_DARK, stroke_width=2)
+    out += rect(46, h - 40, w - 92, 32, rx=6, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
+    for x, _ in GF_WEIGHTS:
+        out += line(x, 154, x, 198, stroke="#c9a24a", w=3, stroke_dasharray="4 3")
+        out += path("M%s 198 q 0 10 6 10" % x, stroke="#c9a24a", stroke_width=3)
     return out
+
+
+def grandfather_glass(w=GF_W, h=GF_H):
+    return rect(0, 0, w - 148, h - 208, rx=8, fill="url(#gGlass)", fill_opacity=0.12)
+
+
+def grandfather_face(r=56):
+    return clock_face(r, r, r, hour=4, minute=40)
 
 
 def hood_door(w=90, h=24):
     return rect(0, 0, w, h, rx=6, fill="url(#gWoodH)", stroke=WOOD_DARK, stroke_width=2) + circle(w - 10, h / 2, 3.5, fill=BRASS)
 
 
-def pendulum(length=120):
+def pendulum(length=110):
     out = line(4, 0, 4, length, stroke="#c9a24a", w=3)
     out += circle(4, length + 14, 16, fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=2)
     return out
@@ -267,7 +277,7 @@ def weight_box():
 
 # --- the gear board (anim9) ------------------------------------------------------------
 
-GEAR_AXLES = [(120, 110), (230, 80), (330, 150), (230, 220)]  # circle1..circle4, centres on the board
+GEAR_AXLES = [(146, 196), (206, 140), (272, 176), (336, 132)]  # circle1..circle4, a train from the drive wheel
 
 
 def gear_board(w=460, h=340):
@@ -275,9 +285,12 @@ def gear_board(w=460, h=340):
     out += rect(0, 0, w, h - 6, rx=12, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=4)
     out += rect(14, 14, w - 28, h - 34, rx=8, fill="#24160c")
     # The drive wheel, fixed on the left; the axles waiting for their gears.
-    out += circle(56, 230, 4, fill="#000")
+    # The train's path, engraved: drive wheel, four gears, the latch wheel of the box.
+    pts = [(76, 250)] + GEAR_AXLES + [(396, 200)]
+    out += path("M" + " L".join("%s %s" % p for p in pts), stroke=BRASS_DARK, stroke_width=3, stroke_dasharray="2 8", stroke_linecap="round")
     for x, y in GEAR_AXLES:
         out += circle(x, y, 9, fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=2)
+    out += gear(396, 200, 26, 10, fill="url(#gBrass)", stroke=BRASS_DARK, hole=5, w=2)  # the latch wheel
     out += rect(300, 250, 130, 64, rx=6, fill="#120b06", stroke=BRASS_DARK, stroke_width=2)  # the compartment
     return out
 
@@ -298,8 +311,11 @@ def carriage_clock_big(w=340, h=360):
     out += clock_face(w / 2, 198, 58, hour=11, minute=5)
     out += rect(40, 306, w - 80, 22, rx=6, fill="url(#gBrassV)", stroke=BRASS_DARK, stroke_width=2)
     out += rect(90, 328, w - 180, 22, rx=4, fill="#2a1a10")
-    # The empty cradle on top, where a small bell hangs.
+    # The empty cradle on top, and the faint outline of the small bell that hangs there.
     out += path("M%s 90 v-26 h70 v26" % (w / 2 - 35), stroke=BRASS_DARK, stroke_width=5)
+    out += path("M%s 60 C%s 40 %s 26 %s 26 C%s 26 %s 40 %s 60 Z" % (w / 2 - 24, w / 2 - 24, w / 2 - 14, w / 2, w / 2 + 14, w / 2 + 24,
+                                                                   w / 2 + 24), fill="none", stroke="#fff3c4", stroke_width=2.5,
+                stroke_dasharray="6 4", stroke_opacity=0.8)
     return out
 
 
@@ -310,9 +326,9 @@ def bell_hammer():
 
 # --- the door's lock plate (anim10) ----------------------------------------------------
 
-RING = {  # position centres on the plate
-    "a10": (46, 170), "a1": (118, 110), "a2": (188, 110), "a3": (258, 110), "a4": (328, 110),
-    "a5": (400, 170), "a6": (328, 230), "a7": (258, 230), "a8": (188, 230), "a9": (118, 230),
+RING = {  # position centres on the plate: a ladder of a1-a4 over a9-a6, a10 and a5 at its ends
+    "a10": (52, 148), "a1": (120, 96), "a2": (188, 96), "a3": (256, 96), "a4": (324, 96),
+    "a5": (392, 148), "a6": (324, 200), "a7": (256, 200), "a8": (188, 200), "a9": (120, 200),
 }
 RING_LINKS = [("a1", "a2"), ("a2", "a3"), ("a3", "a4"), ("a4", "a5"), ("a5", "a6"), ("a6", "a7"), ("a7", "a8"), ("a8", "a9"),
               ("a9", "a10"), ("a10", "a1"), ("a1", "a9"), ("a2", "a8"), ("a3", "a7"), ("a4", "a6"), ("a5", "a10")]
@@ -327,7 +343,9 @@ def lock_plate(w=446, h=330, open_=False):
     for a, b in RING_LINKS:
         (x1, y1), (x2, y2) = RING[a], RING[b]
         if (a, b) == ("a5", "a10"):
-            out += path("M%s %s L%s %s" % (x1, y1, x2, y2), stroke="#5a4020", stroke_width=10, stroke_linecap="round")
+            # The long link runs round under the ring, crossing no other.
+            out += path("M%s %s C%s %s %s %s %s %s" % (x2, y2, x2 + 10, y2 + 170, x1 - 10, y1 + 170, x1, y1), stroke="#5a4020", stroke_width=10,
+                        stroke_linecap="round")
         else:
             out += line(x1, y1, x2, y2, stroke="#5a4020", w=10, stroke_linecap="round")
     return out

@@ -78,7 +78,10 @@ def calculator():
 
 
 def grandfather():
-    out = B.grandfather_clock() + g(B.pendulum(120), tx=146, ty=250) + g(B.hood_door(), tx=105, ty=2)
+    out = B.grandfather_clock() + g(B.pendulum(110), tx=B.GF_W / 2 - 4, ty=156)
+    out += g(B.grandfather_glass(), tx=74, ty=154) + g(B.grandfather_face(), tx=B.GF_W / 2 - 56, ty=20)
+    for x, y in B.GF_WEIGHTS:
+        out += rect(x - 29, y - 29, 58, 58, rx=10, fill="#000", fill_opacity=0.3, stroke="#f3e2b0", stroke_width=2, stroke_dasharray="6 4")
     return out
 
 

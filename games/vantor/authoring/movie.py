@@ -83,8 +83,9 @@ def build_chrome(M, p):
         s[key] = button(M, "Vantor_" + key, p[key], w, h)
     s["mute"] = M.add("VantorMuteButton", clip([place(svg(p["snd_on"]), frames=1), place(svg(p["snd_off"]), frames=2), hit(80, 80)], frames=2))
     walk_text = open(os.path.join(ROOT, "games", "vantor", "content", "walkthrough.txt")).read().strip()
-    lines = walk_text.count("\n") + 1
-    M.add("VantorWalkText", {"type": "text", "text": walk_text, "box": [506, 40 + lines * 19], "font": "DejaVu Sans", "size": 14,
+    # The box must hold the wrapped text: the scroll range is its height less the window's.
+    lines = sum(max(1, -(-len(par) // 62)) for par in walk_text.split("\n"))
+    M.add("VantorWalkText", {"type": "text", "text": walk_text, "box": [506, 30 + lines * 19], "font": "DejaVu Sans", "size": 14,
                              "color": INK_TEXT, "align": "left", "wrap": True, "lineSpacing": 2})
     M.add("VantorClockText", {"type": "text", "text": "00:00", "box": [78, 28], "font": "DejaVu Sans", "size": 19,
                               "color": "#fbe9c4", "align": "right", "bold": True})
@@ -215,6 +216,7 @@ def main():
 
     for d in M.docs.values():
         d.write(os.path.join(ASSETS, d.file))
+    fit_to_ink(M)
     svg_table = {d.short: d.file for d in M.docs.values()}
     main_svg = {k: v for k, v in svg_table.items() if k not in ("vantorItems", "vantorPuzzles")}
     movie = {"format": 1, "stage": {"width": 800, "height": 480, "frameRate": 24, "background": "#1c130c"},
@@ -225,6 +227,68 @@ def main():
     write_json(os.path.join(ASSETS, "Game2.puzzles.json"),
                {"_about": "Vantor's puzzle and target clips; the rows that drive them are in games/vantor/content/vantor_puzzles.json.",
                 "svg": {"vantorPuzzles": svg_table["vantorPuzzles"]}, "symbols": M.files["puzzles"]})
+
+
+def fit_to_ink(M):
+    """The app draws a piece by fitting what it draws into its bounds. Art may reach past
+    its cell (a shadow, a stroke), so measure what each piece draws, declare that as its
+    bounds, and move every placement of it by the same amount, turned with the placement."""
+    import math
+    import subprocess
+    import tempfile
+    tool = os.path.join(tempfile.gettempdir(), "vantor-measure-svg")
+    src = os.path.join(HERE, "measure_svg.c")
+    if not os.path.exists(tool) or os.path.getmtime(tool) < os.path.getmtime(src):
+        flags = subprocess.run(["pkg-config", "--cflags", "--libs", "librsvg-2.0"], capture_output=True, text=True, check=True)
+        subprocess.run(["cc", src, "-o", tool] + flags.stdout.split(), check=True)
+    ink = {}
+    for d in M.docs.values():
+        ids = [pid for pid, *_ in d.pieces]
+        for k in range(0, len(ids), 200):
+            out = subprocess.run([tool, os.path.join(ASSETS, d.file)] + ids[k:k + 200], capture_output=True, text=True, check=True)
+            for line in out.stdout.splitlines():
+                pid, x, y, w, h = line.split()
+                ink[(d.short, pid)] = [round(float(v), 3) for v in (x, y, w, h)]
+
+    def offset(dx, dy, rot, sx, sy):
+        a = math.radians(rot)
+        ox, oy = dx * sx, dy * sy
+        return ox * math.cos(a) - oy * math.sin(a), ox * math.sin(a) + oy * math.cos(a)
+
+    def refit(o, dx, dy):
+        # Where the cell's corner went, the ink's corner now goes: origin + R S (ink - cell).
+        x, y = o.get("x", 0), o.get("y", 0)
+        rot, sx, sy = o.get("rotation", 0), o.get("scaleX", o.get("scale", 1)), o.get("scaleY", o.get("scale", 1))
+        ox, oy = offset(dx, dy, rot, sx, sy)
+        o["x"], o["y"] = round(x + ox, 3), round(y + oy, 3)
+        for key in o.get("keys", []):
+            x, y = key.get("x", x), key.get("y", y)
+            rot = key.get("rotation", rot)
+            sx = key.get("scaleX", key.get("scale", sx))
+            sy = key.get("scaleY", key.get("scale", sy))
+            if any(k in key for k in ("x", "y", "rotation", "scale", "scaleX", "scaleY")):
+                ox, oy = offset(dx, dy, rot, sx, sy)
+                key["x"], key["y"] = round(x + ox, 3), round(y + oy, 3)
+
+    def walk(o):
+        if isinstance(o, list):
+            for v in o:
+                walk(v)
+            return
+        if not isinstance(o, dict):
+            return
+        art = o.get("svg")
+        if isinstance(art, dict) and "bounds" in art:
+            b = art["bounds"]
+            m = ink[(art["doc"], art["id"])]
+            art["bounds"] = m
+            if m[0] != b[0] or m[1] != b[1]:
+                refit(o, m[0] - b[0], m[1] - b[1])
+        for v in o.values():
+            walk(v)
+
+    for f in M.files.values():
+        walk(f)
 
 
 def write_json(path_, data):

@@ -91,17 +91,18 @@ def piece(fill, dark):
 
 
 def ring_hole(mark):
-    """A position of the door's ring; its rim says which tokens belong there."""
-    rim = {"gold": "url(#gGold)", "silver": "url(#gSteel)", "none": "#3a2a1c"}[mark]
-    out = circle(28, 28, 27, fill=rim, stroke="#2a1a10", stroke_width=2)
-    out += circle(28, 28, 20, fill="#1c120a", stroke="#000", stroke_width=1)
+    """A position of the door's ring; its wide rim says which wheels belong there."""
+    rim = {"gold": "url(#gGold)", "silver": "url(#gSteel)", "none": "#4a3a2c"}[mark]
+    out = circle(32, 32, 31, fill=rim, stroke="#2a1a10", stroke_width=2)
+    out += circle(32, 32, 19, fill="#1c120a", stroke="#000", stroke_width=1)
     return out
 
 
 def ring_token(gold):
+    """A wheel of the door's ring, 44 across: smaller than its hole, so the rim shows."""
     fill, dark = ("url(#gGold)", "#8a5a10") if gold else ("url(#gSteel)", "#4a565e")
-    out = circle(24, 27, 21, fill="#000", fill_opacity=0.4)
-    out += gear(24, 24, 22, 12, fill=fill, stroke=dark, hole=0, w=1.5)
-    out += circle(24, 24, 12, fill=fill, stroke=dark, stroke_width=1.5)
-    out += ellipse(19, 17, 5, 3, fill="#ffffff", fill_opacity=0.5)
+    out = circle(22, 25, 19, fill="#000", fill_opacity=0.4)
+    out += gear(22, 22, 21, 12, fill=fill, stroke=dark, hole=0, w=1.5)
+    out += circle(22, 22, 11, fill=fill, stroke=dark, stroke_width=1.5)
+    out += ellipse(17, 15, 5, 3, fill="#ffffff", fill_opacity=0.5)
     return out

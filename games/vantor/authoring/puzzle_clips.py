@@ -6,7 +6,7 @@ import objects as O
 import parts as P
 from movie_parts import clip, hit, label, place, svg
 from palette import *  # noqa: F401,F403
-from puzzles import DIALS, dial_symbols, door, place_symbol, reward, sparkle
+from puzzles import DIALS, dial_symbols, door, padlock, place_symbol, reward, sparkle
 from svg import circle, ellipse, g, gear, line, path, poly, rect, text
 
 
@@ -64,6 +64,7 @@ def dial_lock(M, pdoc, cls, w, h, panel_h, dial_kids, reward_item, last, open_at
     kids.append(reward(reward_item, w / 2 - 35, panel_h + 26 + dh / 2 - 35, open_at[0] + 2, last))
     kids.append(door(door_piece, 14, panel_h + 26, open_at[0], open_at[1], last))
     kids += dial_kids
+    kids.append(padlock(pdoc, w - 74, panel_h + 34))
     kids.append(sparkle(w / 2, panel_h + 26 + dh / 2, last - 1, last))
     M.add(cls, clip(kids, frames=last, cls=cls), "puzzles")
 
@@ -137,11 +138,14 @@ def diagonal_puzzle(M, pdoc):
         for c, n in enumerate(row):
             pos[n] = (x0 + c * cell, y0 + r * cell)
             kids.append(place(sq_syms[(r + c) % 2], name="b%d" % n, x=pos[n][0], y=pos[n][1]))
+    inner = pdoc.piece("board-inner", 3 * cell + 8, 3 * cell + 8, rect(3, 3, 3 * cell + 2, 3 * cell + 2, fill="none", stroke=BRASS, stroke_width=5))
+    kids.append(place(svg(inner), x=x0 + cell - 4, y=y0 + cell - 4, pointer=False))
     for token, slot, sym in (("a1", 4, pearl_sym), ("a2", 2, pearl_sym), ("a3", 5, pearl_sym), ("a4", 1, lime_sym), ("a5", 3, lime_sym)):
         kids.append(place(sym, name=token, x=pos[slot][0], y=pos[slot][1], hand=True))
+    kids.append(padlock(pdoc, board - 60, board + 2))
     kids.append(sparkle(board / 2, board + 30, 14, 15))
     M.add(cls, clip(kids, frames=15, cls=cls), "puzzles")
-    return [on("p25", cls, "puzzle", 250, 24)]
+    return [on("p25", cls, "puzzle", 246, 24)]
 
 
 def ring_puzzle(M, pdoc):
@@ -151,35 +155,44 @@ def ring_puzzle(M, pdoc):
     w, h = 446, 330
     shut = pdoc.piece("plate-shut", w, h, B.lock_plate(w, h, False) + B.closed_plate_face(w, h))
     open_ = pdoc.piece("plate-open", w, h, B.lock_plate(w, h, True))
-    holes = {m: pdoc.piece("hole-" + m, 56, 56, P.ring_hole(m)) for m in ("gold", "silver", "none")}
-    hole_syms = {m: M.add("VantorHole_" + m, clip([place(svg(holes[m])), hit(56, 56)]), "puzzles") for m in holes}
-    tok = {True: pdoc.piece("wheel-gold", 56, 56, g(P.ring_token(True), tx=4, ty=4)),
-           False: pdoc.piece("wheel-silver", 56, 56, g(P.ring_token(False), tx=4, ty=4))}
-    tok_syms = {k: M.add("VantorWheel_" + ("gold" if k else "silver"), clip([place(svg(v)), hit(48, 48, 4, 4)]), "puzzles")
+    holes = {m: pdoc.piece("hole-" + m, 64, 64, P.ring_hole(m)) for m in ("gold", "silver", "none")}
+    hole_syms = {m: M.add("VantorHole_" + m, clip([place(svg(holes[m])), hit(64, 64)]), "puzzles") for m in holes}
+    # A wheel's art is centred in a 64 box like its hole, so a slide to a hole's corner centres it there.
+    tok = {True: pdoc.piece("wheel-gold", 64, 64, g(P.ring_token(True), tx=10, ty=10)),
+           False: pdoc.piece("wheel-silver", 64, 64, g(P.ring_token(False), tx=10, ty=10))}
+    tok_syms = {k: M.add("VantorWheel_" + ("gold" if k else "silver"), clip([place(svg(v)), hit(48, 48, 8, 8)]), "puzzles")
                 for k, v in tok.items()}
-    legend = pdoc.piece("ring-legend", 230, 30,
-                        rect(0, 0, 230, 30, rx=8, fill="#f0dca4", stroke=BRASS_DARK, stroke_width=1.5)
-                        + g(P.ring_token(True), tx=10, ty=3, s=0.5) + path("M42 15 h28 m-7 -6 l7 6 l-7 6", stroke=INK, stroke_width=2)
-                        + g(P.ring_hole("gold"), tx=76, ty=1, s=0.5)
-                        + g(P.ring_token(False), tx=120, ty=3, s=0.5) + path("M152 15 h28 m-7 -6 l7 6 l-7 6", stroke=INK, stroke_width=2)
-                        + g(P.ring_hole("silver"), tx=186, ty=1, s=0.5))
+    def mini_hole(cx, gold):
+        return circle(cx, 17, 14, fill="url(#gGold)" if gold else "url(#gSteel)", stroke="#2a1a10", stroke_width=1.5) + circle(cx, 17, 7, fill="#1c120a")
+    legend = pdoc.piece("ring-legend", 300, 34,
+                        rect(0, 0, 300, 34, rx=8, fill="#f0dca4", stroke=BRASS_DARK, stroke_width=1.5)
+                        + g(P.ring_token(True), tx=22, ty=4, s=0.6) + path("M56 17 h26 m-7 -6 l7 6 l-7 6", stroke=INK, stroke_width=2.5)
+                        + mini_hole(104, True)
+                        + g(P.ring_token(False), tx=170, ty=4, s=0.6) + path("M204 17 h26 m-7 -6 l7 6 l-7 6", stroke=INK, stroke_width=2.5)
+                        + mini_hole(252, False))
     bolt = pdoc.piece("door-bolt", 90, 30, B.bolt())
-    glow = pdoc.piece("door-light", 800, 410, rect(0, 0, 800, 410, fill="#fff3c4", fill_opacity=0.85))
+    glow = pdoc.piece("door-light", 800, 410, rect(0, 0, 800, 410, fill="#fff3c4", fill_opacity=0.9))
+    lit = pdoc.piece("ring-lit", 64, 64, circle(32, 32, 30, fill="none", stroke="#fff3a0", stroke_width=6))
     # The bolts lie behind the plate and draw back into the door when it opens.
     kids = [place(svg(bolt), frames=[1, 24], x=x0, y=h / 2 - 20,
                   keys=[{"frame": 12, "tween": True}, {"frame": 22, "x": x0 + (60 if x0 < 0 else -60)}]) for x0 in (-60, w - 34)]
     kids += [place(svg(shut), frames=1), place(svg(open_), frames=[2, 24])]
-    kids.append(place(svg(legend), frames=[2, 24], x=w / 2 - 117, y=6, pointer=False))
+    kids.append(place(svg(legend), frames=[2, 24], x=w / 2 - 152, y=4, pointer=False))
     for name, (cx, cy) in B.RING.items():
         n = int(name[1:])
         mark = "gold" if n <= 4 else ("none" if n == 10 else "silver")
-        kids.append(place(hole_syms[mark], name=name, frames=[2, 24], x=cx - 28, y=cy - 28))
+        kids.append(place(hole_syms[mark], name=name, frames=[2, 24], x=cx - 32, y=cy - 32))
     for k in range(1, 10):
         cx, cy = B.RING["a%d" % k]
-        kids.append(place(tok_syms[k >= 6], name="b%d" % k, frames=[2, 24], x=cx - 28, y=cy - 28, hand=True))
-    kids.append(place(svg(glow), frames=[20, 24], x=-200, y=-40, alpha=0, tween=True, keys=[{"frame": 24, "alpha": 1}], pointer=False))
+        kids.append(place(tok_syms[k >= 6], name="b%d" % k, frames=[2, 24], x=cx - 32, y=cy - 32, hand=True))
+    # Solved: the gold holes light up in turn, then the light of the open door floods in.
+    for k in range(1, 5):
+        cx, cy = B.RING["a%d" % k]
+        kids.append(place(svg(lit), frames=[3 + k, 24], x=cx - 32, y=cy - 32, alpha=0, tween=True,
+                          keys=[{"frame": 5 + k, "alpha": 1}], pointer=False))
+    kids.append(place(svg(glow), frames=[18, 24], x=-180, y=-66, alpha=0, tween=True, keys=[{"frame": 24, "alpha": 1}], pointer=False))
     M.add(cls, clip(kids, frames=24, cls=cls), "puzzles")
-    return [on("p31", cls, "anim10", 180, 40)]
+    return [on("p31", cls, "anim10", 180, 66)]
 
 
 def counted(M, pdoc, cls, items, label_end, body_kids, part_pos, reward_item, reward_xy, last, extra_kids=None):
@@ -206,7 +219,7 @@ def targets(M, pdoc, dials, items):
             place(svg(items["knife1"]), frames=[2, 10], x=260, y=-20, alpha=0, tween=True,
                   keys=[{"frame": 5, "x": 130, "y": 40, "alpha": 1, "rotation": -20, "tween": True}, {"frame": 10, "x": 240, "y": 20,
                                                                                                         "alpha": 0}]),
-            sparkle(150, 70, 23, 24)]
+            sparkle(210, 60, 23, 24)]
     M.add("Anim2Target", clip(kids, frames=24, cls="SingleDropTarget"), "puzzles")
     out.append(on("p14", "Anim2Target", "anim2", 250, 60))
 
@@ -249,17 +262,25 @@ def targets(M, pdoc, dials, items):
     M.add("Anim4Target", clip(kids, frames=27, cls="SingleDropTarget"), "puzzles")
     out.append(on("p18", "Anim4Target", "anim4", 160, 60))
 
-    # anim5 ("p21"): the long-case clock waits for its three weights.
-    gc = pdoc.piece("grandfather-clock", 300, 390, B.grandfather_clock())
-    hood = pdoc.piece("hood-door", 90, 24, B.hood_door())
-    pend = pdoc.piece("pendulum", 40, 160, g(B.pendulum(120), tx=16))
-    body = [place(svg(gc)), place({"clip": {"children": [place(svg(pend), x=-20)]}}, x=150, y=250, frames=[1, 9],
-                                  keys=[{"frame": 2, "rotation": -12, "tween": True}, {"frame": 4, "rotation": 12, "tween": True},
-                                        {"frame": 6, "rotation": -12, "tween": True}, {"frame": 8, "rotation": 0}])]
-    extra = [place(svg(hood), x=105, y=2, frames=[1, 9], keys=[{"frame": 4, "tween": True}, {"frame": 8, "y": -20, "alpha": 0}])]
-    counted(M, pdoc, "Anim5Target", ["round1", "round2", "round3"], "end", body, [(110, 260), (150, 272), (196, 260)], "bell1",
-            (115, -24), 9, extra)
-    out.append(on("p21", "Anim5Target", "anim5", 250, 30))
+    # anim5 ("p21"): the long-case clock waits for its three weights; going, its face swings open.
+    gc = pdoc.piece("grandfather-clock", B.GF_W, B.GF_H, B.grandfather_clock())
+    glass = pdoc.piece("grandfather-glass", B.GF_W - 148, B.GF_H - 208, B.grandfather_glass())
+    face = pdoc.piece("grandfather-face", 112, 112, B.grandfather_face())
+    pend = pdoc.piece("pendulum", 40, 150, g(B.pendulum(110), tx=16))
+    body = [place(svg(gc)),
+            place({"clip": {"children": [place(svg(pend), x=-20)]}}, x=B.GF_W / 2, y=156, frames=[1, 9],
+                  keys=[{"frame": 2, "rotation": -12, "tween": True}, {"frame": 4, "rotation": 12, "tween": True},
+                        {"frame": 6, "rotation": -12, "tween": True}, {"frame": 8, "rotation": 0}]),
+            place(svg(glass), x=74, y=154, pointer=False)]
+    extra = [place(svg(face), x=B.GF_W / 2 - 56, y=20, frames=[1, 9], keys=[{"frame": 4, "tween": True}, {"frame": 8, "scaleX": 0.08}])]
+    kids = list(body)
+    for item, (x, y) in zip(["round1", "round2", "round3"], B.GF_WEIGHTS):
+        kids.append(place(place_symbol(M, pdoc, item, 62), name=item, x=x - 31, y=y - 31))
+    kids += extra
+    kids.append(reward("bell1", B.GF_W / 2 - 35, 41, 4, 9))
+    kids.append(sparkle(B.GF_W / 2 + 30, 60, 8, 9))
+    M.add("Anim5Target", clip(kids, frames=9, labels={"end": 9}, cls="CountedDropTarget"), "puzzles")
+    out.append(on("p21", "Anim5Target", "anim5", 220, 24))
 
     # anim6 ("p23"): ice on the thermometer's bulb; in the cold the glass case unlatches.
     th = pdoc.piece("thermometer", 70, 320, B.thermometer())
@@ -268,7 +289,8 @@ def targets(M, pdoc, dials, items):
     gdoor = pdoc.piece("glass-door", 228, 230, B.glass_door())
     latch = pdoc.piece("case-latch", 18, 40, B.case_latch())
     wire = pdoc.piece("latch-wire", 140, 30, path("M0 20 C40 0 90 30 140 8", stroke="#b08a3a", stroke_width=3))
-    kids = [hit(420, 330), place(svg(case), x=160), reward("bell2", 255, 70, 14, 18, 1.4),
+    kids = [hit(420, 330), place(svg(case), x=160), place(svg(items["bell2"]), frames=[1, 13], x=255, y=70, scale=1.4),
+            reward("bell2", 255, 70, 14, 18, 1.4),
             place(svg(gdoor), x=176, y=16, frames=[1, 18], keys=[{"frame": 14, "tween": True}, {"frame": 17, "scaleX": 0.08}]),
             place(svg(latch), x=392, y=120, frames=[1, 18], keys=[{"frame": 11, "tween": True}, {"frame": 13, "y": 80}]),
             place(svg(th), x=10, y=0), place(svg(wire), x=60, y=110),

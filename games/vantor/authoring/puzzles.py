@@ -23,6 +23,23 @@ def sparkle(x, y, frames, last):
                  filters=[{"glow": {"color": "#ffe680", "alpha": 1, "blurX": 8, "blurY": 8, "strength": 2, "quality": 2}}])
 
 
+def padlock_piece(pdoc):
+    if "padlock" not in _PADLOCK:
+        art = rect(6, 22, 40, 32, rx=6, fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=2.5)
+        art += path("M14 24 v-8 a12 12 0 0 1 24 0 v8", stroke="#cfd6da", stroke_width=6)
+        art += circle(26, 35, 5, fill="#2a1a10") + rect(24, 36, 4, 10, fill="#2a1a10")
+        _PADLOCK["padlock"] = pdoc.piece("padlock", 52, 58, art)
+    return _PADLOCK["padlock"]
+
+
+_PADLOCK = {}
+
+
+def padlock(pdoc, x, y):
+    """The gated look's sign: shown while the clue the lock waits for is unseen."""
+    return place(svg(padlock_piece(pdoc)), name="padlock", frames=1, x=x, y=y, pointer=False)
+
+
 def reward(item, x, y, appear, last, scale=1.0):
     """The reward child: named like the item, fading in over the animation's last frames."""
     p = place("Item_" + item, name=item, frames=[appear, last], x=x, y=y + 12, alpha=0, tween=True,
@@ -83,9 +100,11 @@ def place_symbol(M, pdoc, item, w=74):
                                                      stroke_width=2, stroke_opacity=0.7, stroke_dasharray="6 4")) \
         if ("place-ring-%d" % w) not in PLACE_RINGS else PLACE_RINGS["place-ring-%d" % w]
     PLACE_RINGS["place-ring-%d" % w] = ring
-    off = (w - 70) / 2
-    return M.add("VantorPlace_" + item, clip([place(svg(ring)), place("Item_" + item, frames=1, x=off, y=off, alpha=0.25),
-                                              place("Item_" + item, frames=2, x=off, y=off)], frames=2), "puzzles")
+    k = min(1.0, (w - 4) / 70)
+    off = (w - 70 * k) / 2
+    name = "VantorPlace_" + item
+    return M.add(name, clip([place(svg(ring)), place("Item_" + item, frames=1, x=off, y=off, alpha=0.25, scale=k),
+                             place("Item_" + item, frames=2, x=off, y=off, scale=k)], frames=2), "puzzles")
 
 
 PLACE_RINGS = {}

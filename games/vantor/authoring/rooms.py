@@ -8,13 +8,19 @@ import objects as O
 import parts as P
 from movie_parts import place, svg
 from palette import *  # noqa: F401,F403
-from svg import circle, ellipse, g, gear, line, path, poly, rect, shadow, text
+from svg import circle, drawn_at, ellipse, g, gear, line, path, poly, rect, shadow, text
+
+
+def at(draw, tx, ty, s):
+    """A piece of furniture drawn small in a room."""
+    with drawn_at(s):
+        return g(draw(), tx=tx, ty=ty, s=s)
 
 # Hotspot boxes (x, y, w, h) by number, and the view each lies on.
 HOTSPOTS = {
-    "p1": {1: (84, 84, 160, 116), 2: (96, 214, 136, 118), 3: (272, 52, 224, 168), 4: (286, 236, 176, 70), 5: (556, 72, 140, 268)},
+    "p1": {1: (84, 84, 160, 116), 2: (96, 214, 136, 118), 3: (272, 52, 224, 168), 4: (286, 236, 176, 70), 5: (540, 64, 180, 272)},
     "p2": {6: (92, 60, 160, 160), 7: (84, 226, 176, 112), 8: (290, 60, 116, 116), 9: (528, 206, 100, 132), 10: (290, 186, 226, 70),
-           11: (632, 118, 96, 218)},
+           11: (598, 118, 126, 220)},
     "p3": {12: (328, 44, 156, 296), 13: (190, 236, 128, 102), 14: (506, 150, 150, 188), 15: (510, 64, 110, 76), 16: (196, 64, 116, 130),
            17: (72, 104, 114, 234)},
     "p4": {18: (82, 222, 126, 116), 19: (536, 66, 110, 132), 20: (298, 170, 78, 56), 21: (212, 80, 72, 92), 22: (296, 250, 128, 88),
@@ -58,9 +64,10 @@ def mantel_clocks(hours=(2, 3, 4, 5, 6), w=240, h=80, faces=True):
         out += circle(cx, h - 40, 16, fill=FIVE[k], stroke="#2a1a10", stroke_width=1.5)
         out += circle(cx, h - 40, 12, fill="url(#rFace)")
         if faces:
+            # One hand, as on the cabinet's dials.
             a = math.radians(hour * 30 - 90)
-            out += line(cx, h - 40, cx + 9 * math.cos(a), h - 40 + 9 * math.sin(a), stroke=INK, w=2.2, stroke_linecap="round")
-            out += line(cx, h - 40, cx, h - 50, stroke=INK, w=1.2)
+            out += line(cx, h - 40, cx + 10 * math.cos(a), h - 40 + 10 * math.sin(a), stroke=INK, w=2.6, stroke_linecap="round")
+            out += circle(cx, h - 40, 1.8, fill=BRASS_DARK)
     return out
 
 
@@ -178,6 +185,32 @@ def grand_door(w=150, h=290):
     return out
 
 
+def games_table():
+    """The small table with the board lying on it, seen from the side."""
+    out = shadow(360, 338, 70, 6)
+    out += rect(300, 290, 120, 12, rx=4, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=2)
+    out += rect(314, 302, 10, 34, fill=WOOD_DARK) + rect(396, 302, 10, 34, fill=WOOD_DARK)
+    # The board in perspective: five rows of five squares narrowing away from us.
+    top, bottom = 262, 292
+    for r in range(5):
+        y0 = top + (bottom - top) * r / 5
+        y1 = top + (bottom - top) * (r + 1) / 5
+        def xs(y):
+            t = (y - top) / (bottom - top)
+            return 320 - 14 * t, 400 + 14 * t
+        l0, r0 = xs(y0)
+        l1, r1 = xs(y1)
+        for c in range(5):
+            a0, a1 = l0 + (r0 - l0) * c / 5, l0 + (r0 - l0) * (c + 1) / 5
+            b0, b1 = l1 + (r1 - l1) * c / 5, l1 + (r1 - l1) * (c + 1) / 5
+            out += poly([(a0, y0), (a1, y0), (b1, y1), (b0, y1)], fill="#c99a5c" if (r + c) % 2 == 0 else "#8a5a30")
+        for c, kind in {1: {1: "p", 3: "l"}, 2: {2: "p"}, 3: {1: "l", 3: "p"}}.get(r, {}).items():
+            cx = (l0 + r0) / 2 + ((l0 + r0) / 2 - l0) * (2 * c - 4) / 5 + ((r1 - l1) - (r0 - l0)) * 0
+            out += ellipse(l0 + (r0 - l0) * (c + 0.5) / 5, (y0 + y1) / 2, 7, 3.2, fill=PEARL if kind == "p" else LIME,
+                           stroke="#4a3a2a", stroke_width=0.8)
+    return out
+
+
 def room_p1():
     out = O.room_shell()
     out += g(rug(), tx=220, ty=350)
@@ -186,30 +219,31 @@ def room_p1():
     out += rect(76, 70, 176, 270, rx=4, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
     out += rect(84, 78, 160, 124, fill="#1c110a") + rect(84, 208, 160, 124, fill="#1c110a")
     out += rect(80, 200, 168, 8, fill=WOOD_LIGHT)
-    out += g(O.automaton(spinning=True), tx=96, ty=100, s=0.38)
-    out += g(L.drum_cabinet(), tx=118, ty=218, s=0.36)
+    out += at(lambda: O.automaton(spinning=True), 96, 100, 0.38)
+    out += at(lambda: L.drum_cabinet(), 118, 218, 0.36)
     # the gear board on the wall, the bench below with its tray
-    out += g(L.gear_board(), tx=280, ty=58, s=0.45)
+    out += at(lambda: L.gear_board(), 280, 58, 0.45)
     out += g(bench(), tx=270, ty=254, s=0.77)
     out += g(tray(), tx=300, ty=232, s=0.8)
     out += g(desk_lamp(), tx=470, ty=180, s=0.65)
     # the long-case clock
-    out += g(L.grandfather(), tx=550, ty=60, s=0.72)
+    out += at(lambda: L.grandfather(), 524, 66, 0.58)
     out += O.vignette()
     return out
 
 
 def room_p2():
     out = O.room_shell()
-    out += g(L.plaque_clock_empty(), tx=96, ty=60, s=0.42)
+    out += at(lambda: L.plaque_clock_empty(), 96, 60, 0.42)
     out += g(bookshelf(), tx=82, ty=214, s=0.9)
     out += g(diagram_frame(), tx=296, ty=64)
     # the mantel with its five small clocks over a cold fireplace
     out += rect(300, 256, 200, 82, fill="#3a2a20", stroke="#1c110a", stroke_width=3) + rect(330, 276, 140, 62, fill="#120b06")
     out += g(mantel_clocks(), tx=286, ty=178, s=0.96)
     out += g(ice_table(), tx=524, ty=200)
-    out += g(L.balance(), tx=620, ty=150, s=0.3)
-    out += rect(618, 246, 124, 92, rx=4, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
+    out += rect(598, 246, 124, 92, rx=4, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
+    out += rect(612, 262, 96, 60, rx=3, fill="none", stroke=WOOD_LIGHT, stroke_width=1.5)
+    out += at(lambda: L.balance(), 600, 150, 0.3)
     out += sconce(560, 100)
     out += O.vignette()
     return out
@@ -217,20 +251,19 @@ def room_p2():
 
 def room_p3():
     out = O.room_shell()
-    out += g(L.five_dials(), tx=78, ty=120, s=0.22)
+    out += at(lambda: L.five_dials(), 78, 120, 0.22)
     out += rect(72, 196, 112, 142, rx=4, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
     for k in range(3):
         out += g(O.drawer_front_small(90, 30), tx=83, ty=206 + k * 42) if hasattr(O, "drawer_front_small") else rect(83, 206 + k * 42, 90, 32, rx=3,
                                                                                                                fill="url(#gWoodH)", stroke=WOOD_DARK,
                                                                                                                stroke_width=1.5)
     out += g(blueprint(), tx=196, ty=66)
-    out += g(L.gear_desk(), tx=196, ty=238, s=0.3)
+    out += at(lambda: L.gear_desk(), 196, 238, 0.3)
     out += rect(186, 326, 136, 12, fill=WOOD_DARK)
     out += g(grand_door(), tx=330, ty=48)
-    out += g(L.door_plate(), tx=364, ty=128, s=0.2)
-    out += g(L.button_box(), tx=512, ty=68, s=0.28)
-    out += g(L.thermo_case(), tx=506, ty=150, s=0.42)
-    out += sconce(300, 110)
+    out += at(lambda: L.door_plate(), 364, 128, 0.2)
+    out += at(lambda: L.button_box(), 512, 68, 0.28)
+    out += at(lambda: L.thermo_case(), 506, 150, 0.42)
     out += O.vignette()
     return out
 
@@ -239,15 +272,14 @@ def room_p4():
     out = O.room_shell()
     out += g(window(), tx=290, ty=34)
     out += g(pegboard(hammer=False), tx=80, ty=64)
-    out += g(L.safe(), tx=88, ty=226, s=0.34)
+    out += at(lambda: L.safe(), 88, 226, 0.34)
     out += g(framed_card(), tx=216, ty=84)
     out += g(flowerpot(), tx=436, ty=148)
-    out += g(L.games_board(), tx=318, ty=236, s=0.24) + rect(300, 300, 120, 12, rx=4, fill="url(#gWood)") + rect(316, 312, 10, 26,
-                                                                                                                fill=WOOD_DARK) + rect(394, 312, 10, 26, fill=WOOD_DARK)
-    out += g(L.parcel(), tx=436, ty=248, s=0.28)
-    out += g(L.key_clock(), tx=546, ty=70, s=0.36)
+    out += games_table()
+    out += at(lambda: L.parcel(), 436, 248, 0.28)
+    out += at(lambda: L.key_clock(), 546, 70, 0.36)
     out += rect(536, 300, 150, 38, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=2)
-    out += g(L.calculator(), tx=544, ty=232, s=0.3)
+    out += at(lambda: L.calculator(), 544, 232, 0.3)
     out += O.vignette()
     return out
 

@@ -53,7 +53,26 @@ def polyline(points, stroke="#000", w=1, **kw):
                                      stroke=stroke, stroke_width=w, **kw)
 
 
+_scale = [1.0]
+
+
+class drawn_at:
+    """Draws what follows at a scale: text that would come out smaller than 12 px at
+    800 x 480 is left out (a room shows a clock's face, not its tiny numerals)."""
+
+    def __init__(self, s):
+        self.s = s
+
+    def __enter__(self):
+        _scale.append(_scale[-1] * self.s)
+
+    def __exit__(self, *exc):
+        _scale.pop()
+
+
 def text(x, y, s, size=14, fill="#000", anchor="middle", weight=None, family="DejaVu Sans", **kw):
+    if size * _scale[-1] < 11.5:
+        return ""
     s = s.replace("&", "&amp;").replace("<", "&lt;")
     return "<text %s>%s</text>" % (attrs(x=x, y=y, font_size=size, fill=fill, text_anchor=anchor, font_weight=weight,
                                          font_family=family, **kw), s)
@@ -73,13 +92,19 @@ def g(body, tx=0, ty=0, s=1, rot=0, **kw):
 
 
 def gear_path(cx, cy, r_out, r_in, teeth, hole=0, phase=0.0):
-    """A cog outline (and a hole) as one path with even-odd fill."""
+    """A cog outline (and a hole) as one path with even-odd fill: square-ish teeth on a
+    round rim, so even a gear of four teeth reads as a gear and its teeth can be counted."""
     pts = []
-    n = teeth * 4
-    for i in range(n):
-        a = phase + 2 * math.pi * i / n
-        r = r_out if (i % 4) in (1, 2) else r_in
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    period = 2 * math.pi / teeth
+    for i in range(teeth):
+        a0 = phase + i * period
+        # root arc, flank up, tip arc, flank down
+        for t, r in ((0.0, r_in), (0.22, r_in), (0.3, r_out), (0.7, r_out), (0.78, r_in)):
+            a = a0 + t * period
+            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+            if t in (0.0, 0.3):  # a point mid-arc keeps the arcs round
+                am = a0 + (t + (0.11 if t == 0.0 else 0.2)) * period
+                pts.append((cx + r * math.cos(am), cy + r * math.sin(am)))
     d = "M" + " L".join("%s %s" % (f(x), f(y)) for x, y in pts) + " Z"
     if hole:
         d += " M%s %s a%s %s 0 1 0 %s 0 a%s %s 0 1 0 %s 0 Z" % (f(cx - hole), f(cy), f(hole), f(hole), f(2 * hole),
@@ -88,7 +113,7 @@ def gear_path(cx, cy, r_out, r_in, teeth, hole=0, phase=0.0):
 
 
 def gear(cx, cy, r, teeth, fill, stroke="#5a3a12", hole=None, spokes=0, w=1.5, phase=0.0):
-    r_in = r * 0.84
+    r_in = r * (0.78 if teeth < 10 else 0.86)
     hole = r * 0.18 if hole is None else hole
     out = [path(gear_path(cx, cy, r, r_in, teeth, hole, phase), fill=fill, stroke=stroke, stroke_width=w,
                 fill_rule="evenodd")]
@@ -134,7 +159,8 @@ class Doc:
                '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (width, height, width, height),
                "<defs>%s</defs>" % self.defs]
         for pid, x, y, w, h, body in self.pieces:
-            # A clear cell rect first, so the piece always spans its whole cell.
+            # A clear rect spans the whole cell. The app fits a piece's drawn extent into its
+            # bounds, so the art must stay inside the cell (clipping does not count).
             out.append('<g id="%s" transform="translate(%d,%d)"><rect width="%s" height="%s" fill="#000" fill-opacity="0"/>%s</g>'
                        % (pid, x, y, f(w), f(h), body))
         out.append("</svg>")

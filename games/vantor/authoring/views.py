@@ -26,12 +26,13 @@ def shelf_inside():
 def clue_p6():
     out = O.closeup_wall() + rect(80, 300, 640, 40, rx=6, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
     out += g(R.mantel_clocks(), tx=110, ty=70, s=2.4)
-    # A brass tag ties the clocks to the cabinet with five clock dials.
-    out += O.frame_box(560, 40, 150, 56, inner="#f0dca4", border=5)
-    out += rect(574, 52, 40, 32, rx=3, fill=WOOD, stroke=WOOD_DARK, stroke_width=1.5)
+    # A brass tag ties the clocks to the cabinet with five clock dials: a drawing of it.
+    out += O.frame_box(300, 320, 200, 66, inner="#f0dca4", border=5)
+    out += rect(316, 332, 60, 42, rx=3, fill=WOOD, stroke=WOOD_DARK, stroke_width=1.5)
     for k in range(5):
-        out += circle(580 + k * 7, 60, 3, fill=FIVE[k])
-    out += path("M622 68 h30 m-7 -6 l7 6 l-7 6", stroke=INK, stroke_width=2) + text(676, 74, "in order", size=12, fill=INK, weight="bold")
+        out += circle(322 + k * 12, 342, 5, fill=FIVE[k], stroke=INK, stroke_width=0.8)
+    out += path("M384 352 h34 m-8 -7 l8 7 l-8 7", stroke=INK, stroke_width=2.5)
+    out += text(456, 359, "same", size=14, fill=INK, weight="bold")
     return out
 
 
@@ -53,18 +54,20 @@ def clue_p12():
 
 def clue_p16():
     out = O.closeup_wall()
-    out += rect(150, 30, 500, 330, fill="url(#gBlueprint)", stroke="#d8e8f4", stroke_width=3)
-    out += circle(160, 40, 6, fill="#b8432e") + circle(640, 40, 6, fill="#b8432e")
+    out += rect(150, 66, 500, 316, fill="url(#gBlueprint)", stroke="#d8e8f4", stroke_width=3)
+    out += circle(160, 76, 6, fill="#b8432e") + circle(640, 76, 6, fill="#b8432e")
     for k, (teeth, fill, dark) in enumerate([(4, "url(#gCopper)", "#5a2a10"), (5, "url(#gSteel)", "#3a464e"), (8, "url(#gGold)", "#7a5008")]):
         cx = 250 + k * 150
-        out += gear(cx, 150, 58, teeth, fill=fill, stroke=dark, hole=10, w=2.5)
-        out += circle(cx, 150, 24, fill="none", stroke="#d8e8f4", stroke_width=1.5, stroke_dasharray="4 3")
+        out += gear(cx, 176, 58, teeth, fill=fill, stroke=dark, hole=10, w=2.5)
+        out += circle(cx, 176, 24, fill="none", stroke="#d8e8f4", stroke_width=1.5, stroke_dasharray="4 3")
     # The drawer it belongs to: three gear knobs in the same metals.
-    out += rect(250, 250, 300, 80, rx=6, fill="none", stroke="#d8e8f4", stroke_width=2)
+    out += rect(250, 270, 300, 86, rx=6, fill="none", stroke="#d8e8f4", stroke_width=2)
+    out += rect(262, 282, 276, 40, rx=4, fill="none", stroke="#d8e8f4", stroke_width=1, stroke_dasharray="5 4")
     for k, fill in enumerate((COPPER, STEEL, GOLD)):
-        out += gear(310 + k * 90, 290, 22, 12, fill=fill, stroke="#d8e8f4", hole=0, w=1.2) + circle(310 + k * 90, 290, 11, fill="#1e4068")
-        out += text(310 + k * 90, 296, "?", size=14, fill="#d8e8f4", weight="bold")
-    out += text(400, 62, "COUNT THE TEETH", size=16, fill="#d8e8f4", weight="bold")
+        out += gear(310 + k * 90, 302, 17, 12, fill=fill, stroke="#d8e8f4", hole=0, w=1.2) + circle(310 + k * 90, 302, 9, fill="#1e4068")
+        out += text(310 + k * 90, 307, "?", size=13, fill="#d8e8f4", weight="bold")
+    out += text(400, 344, "the writing desk's drawer", size=13, fill="#d8e8f4")
+    out += text(400, 102, "COUNT THE TEETH", size=16, fill="#d8e8f4", weight="bold")
     return out
 
 
@@ -86,11 +89,27 @@ def clue_p24():
     return out
 
 
-def door_closeup():
+def board_table():
     out = rect(0, 0, 800, 410, fill="url(#gWood)")
-    out += rect(40, 0, 720, 410, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=4)
-    out += rect(70, 20, 660, 380, rx=10, fill="none", stroke=WOOD_LIGHT, stroke_width=3)
-    out += rect(150, 26, 500, 382, rx=30, fill="#000", fill_opacity=0.25)
+    for k in range(9):
+        y = 20 + k * 46
+        out += path("M0 %d C 200 %d 500 %d 800 %d" % (y, y + 8, y - 8, y), stroke=WOOD_DARK, stroke_width=1.5, stroke_opacity=0.35)
+    out += rect(236, 18, 336, 394, rx=16, fill="#000", fill_opacity=0.3)
+    return out
+
+
+def door_closeup():
+    """Close to the great door: its planks, its arch and the lock plate's frame."""
+    out = rect(0, 0, 800, 410, fill=PANEL_DARK)
+    out += path("M60 410 L60 120 Q60 -40 400 -40 Q740 -40 740 120 L740 410 Z", fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=5)
+    for x in range(110, 720, 70):
+        out += line(x, 0, x, 410, stroke=WOOD_DARK, w=2, stroke_opacity=0.5)
+    out += path("M90 410 L90 130 Q90 -10 400 -10 Q710 -10 710 130 L710 410", stroke=WOOD_LIGHT, stroke_width=3)
+    for y in (40, 370):
+        out += rect(70, y, 660, 18, rx=4, fill="url(#gSteel)", stroke="#3a444c", stroke_width=2)
+        for x in range(100, 720, 90):
+            out += circle(x, y + 9, 4, fill="#3a444c")
+    out += rect(166, 70, 476, 350, rx=40, fill="#000", fill_opacity=0.3)
     return out
 
 
@@ -101,6 +120,7 @@ def table_closeup(top=250):
 def carriage_view():
     out = rect(0, 0, 800, 410, fill="url(#gPanel)")
     out += O.lamp_glow(400, 200, 340)
+    out += text(400, 396, "The carriage clock, up close", size=13, fill="#f3e6c8")
     out += rect(0, 340, 800, 70, fill="url(#gWood)") + rect(0, 340, 800, 8, fill=WOOD_LIGHT)
     return out
 
@@ -124,7 +144,7 @@ def build(M, vdoc):
         "p12": clue_p12(), "p13": table_closeup(300), "p14": O.closeup_table(top=330), "p15": O.closeup_wall(),
         "p16": clue_p16(), "p17": O.closeup_table(top=330), "p18": table_closeup(300), "p19": O.closeup_wall(),
         "p20": sill_view("weight"), "p21": O.closeup_wall(), "p22": O.closeup_wall() + g(R.ice_table(), tx=250, ty=20, s=2.6),
-        "p23": O.closeup_wall(), "p24": clue_p24(), "p25": table_closeup(330), "p26": table_closeup(200) + g(R.tray(), tx=220, ty=190, s=2.2),
+        "p23": O.closeup_wall(), "p24": clue_p24(), "p25": board_table(), "p26": table_closeup(200) + g(R.tray(), tx=220, ty=190, s=2.2),
         "p27": O.closeup_wall(), "p28": sill_view("pot"), "p29": O.closeup_table(top=330), "p30": O.closeup_wall(),
         "p31": door_closeup(), "p33": carriage_view(),
     }
