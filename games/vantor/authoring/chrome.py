@@ -125,10 +125,10 @@ def clock_box(w=120, h=40):
     return out
 
 
-def thumb(w=28, h=52):
-    out = rect(1, 1, w - 2, h - 2, rx=10, fill="url(#gBrassV)", stroke=BRASS_DARK, stroke_width=2)
+def thumb(w=44, h=56):
+    out = rect(1, 1, w - 2, h - 2, rx=12, fill="url(#gBrassV)", stroke=BRASS_DARK, stroke_width=2)
     for k in range(3):
-        out += line(8, h / 2 - 8 + k * 8, w - 8, h / 2 - 8 + k * 8, stroke="#4a2a0a", w=2)
+        out += line(12, h / 2 - 8 + k * 8, w - 12, h / 2 - 8 + k * 8, stroke="#4a2a0a", w=2.5)
     return out
 
 
@@ -235,5 +235,5 @@ def build(doc):
     p["strip_l"] = doc.piece("strip-l", 50, 60, strip_arrow(50, 60, True))
     p["strip_r"] = doc.piece("strip-r", 50, 60, strip_arrow(50, 60, False))
     p["clock"] = doc.piece("clock", 120, 40, clock_box())
-    p["thumb"] = doc.piece("thumb", 28, 52, thumb())
+    p["thumb"] = doc.piece("thumb", 44, 56, thumb(44, 56))
     return p

@@ -79,7 +79,7 @@ def build_chrome(M, p):
     for key, w, h in (("btn_play", 210, 66), ("btn_more", 210, 52), ("btn_next", 190, 62), ("btn_again", 250, 66),
                       ("btn_resume", 210, 62), ("arrow_left", 56, 80), ("arrow_right", 56, 80), ("btn_back", 84, 54),
                       ("btn_menu", 62, 62), ("btn_close", 52, 52), ("btn_pause", 80, 80), ("btn_text", 80, 80),
-                      ("strip_l", 50, 60), ("strip_r", 50, 60), ("thumb", 28, 52)):
+                      ("strip_l", 50, 60), ("strip_r", 50, 60), ("thumb", 44, 56)):
         s[key] = button(M, "Vantor_" + key, p[key], w, h)
     s["mute"] = M.add("VantorMuteButton", clip([place(svg(p["snd_on"]), frames=1), place(svg(p["snd_off"]), frames=2), hit(80, 80)], frames=2))
     walk_text = open(os.path.join(ROOT, "games", "vantor", "content", "walkthrough.txt")).read().strip()
@@ -114,7 +114,7 @@ def build_chrome(M, p):
         place({"shape": {"items": [{"rect": [0, 0, 526, 338], "fill": "#fbf3dc"}]}}, name="window", x=114, y=92),
         place("VantorWalkText", name="content", x=126, y=96),
         place({"shape": {"items": [{"rect": [0, 0, 2, 282], "fill": "#8c6418"}]}}, name="track", x=669, y=100),
-        place(s["thumb"], name="thumb", x=656, y=100, hand=True),
+        place(s["thumb"], name="thumb", x=648, y=100, hand=True),
         place(s["btn_close"], name="closeBtn", x=676, y=4, hand=True)]))
     M.add("VantorPauseCover", clip([
         place(svg(p["pause"])),
@@ -161,6 +161,7 @@ INSTRUCTIONS = ("The clockmaker has locked you in his study. Set his machines go
                 "\u2022  Tap furniture and machines to look closer; the arrow at the bottom steps back.\n"
                 "\u2022  The side arrows turn you to the study's four walls.\n"
                 "\u2022  Tap an item to pick it up, then drag it from the bar onto the place where it belongs.\n"
+                "\u2022  Tap the carriage clock in the bar to look at it closely.\n"
                 "\u2022  Pictures, clocks and drawings hint at the combinations. A lock that looks dim is not ready yet.\n"
                 "\u2022  The gear button opens the menu: sound, pause and a walkthrough.\n\n"
                 "The quicker you escape, the higher your score.")

@@ -141,6 +141,9 @@ def automaton_body(w=360, h=250):
     out += path("M%s 178 h34 m-8 -6 l8 6 l-8 6" % (w / 2 - 6), stroke=INK, stroke_width=2)
     out += text(w / 2 + 44, 184, "?", size=18, fill=INK, weight="bold", family="DejaVu Serif")
     out += rect(0, h - 32, w, 14, rx=4, fill=BRASS_DARK)
+    # Beside the gear, an engraving of a hammer in its teeth: what stops it.
+    out += g(rect(0, 0, 6, 30, rx=2, fill="none", stroke=BRASS_LIGHT, stroke_width=2)
+             + rect(-8, -6, 22, 9, rx=2, fill="none", stroke=BRASS_LIGHT, stroke_width=2), tx=w - 50, ty=70, rot=-30)
     for x in (24, w - 24):
         out += screw(x, 30, 4) + screw(x, h - 44, 4)
     return out

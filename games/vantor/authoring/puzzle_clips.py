@@ -6,7 +6,7 @@ import objects as O
 import parts as P
 from movie_parts import clip, hit, label, place, svg
 from palette import *  # noqa: F401,F403
-from puzzles import DIALS, dial_symbols, door, padlock, place_symbol, reward, sparkle
+from puzzles import DIALS, dial_symbols, door, padlock, place_symbol, reward
 from svg import circle, ellipse, g, gear, line, path, poly, rect, text
 
 
@@ -65,7 +65,6 @@ def dial_lock(M, pdoc, cls, w, h, panel_h, dial_kids, reward_item, last, open_at
     kids.append(door(door_piece, 14, panel_h + 26, open_at[0], open_at[1], last))
     kids += dial_kids
     kids.append(padlock(pdoc, w - 74, panel_h + 34))
-    kids.append(sparkle(w / 2, panel_h + 26 + dh / 2, last - 1, last))
     M.add(cls, clip(kids, frames=last, cls=cls), "puzzles")
 
 
@@ -143,7 +142,6 @@ def diagonal_puzzle(M, pdoc):
     for token, slot, sym in (("a1", 4, pearl_sym), ("a2", 2, pearl_sym), ("a3", 5, pearl_sym), ("a4", 1, lime_sym), ("a5", 3, lime_sym)):
         kids.append(place(sym, name=token, x=pos[slot][0], y=pos[slot][1], hand=True))
     kids.append(padlock(pdoc, board - 60, board + 2))
-    kids.append(sparkle(board / 2, board + 30, 14, 15))
     M.add(cls, clip(kids, frames=15, cls=cls), "puzzles")
     return [on("p25", cls, "puzzle", 246, 24)]
 
@@ -201,7 +199,6 @@ def counted(M, pdoc, cls, items, label_end, body_kids, part_pos, reward_item, re
         kids.append(place(place_symbol(M, pdoc, item), name=item, x=x - 37, y=y - 37))
     kids += extra_kids or []
     kids.append(reward(reward_item, reward_xy[0], reward_xy[1], last - 5, last))
-    kids.append(sparkle(reward_xy[0] + 35, reward_xy[1] + 35, last - 1, last))
     M.add(cls, clip(kids, frames=last, labels={"end": last}, cls="CountedDropTarget"), "puzzles")
 
 
@@ -218,8 +215,7 @@ def targets(M, pdoc, dials, items):
             place(svg(string), x=32, y=10, frames=[1, 9], keys=[{"frame": 7, "tween": True}, {"frame": 9, "y": 40, "alpha": 0}]),
             place(svg(items["knife1"]), frames=[2, 10], x=260, y=-20, alpha=0, tween=True,
                   keys=[{"frame": 5, "x": 130, "y": 40, "alpha": 1, "rotation": -20, "tween": True}, {"frame": 10, "x": 240, "y": 20,
-                                                                                                        "alpha": 0}]),
-            sparkle(210, 60, 23, 24)]
+                                                                                                        "alpha": 0}])]
     M.add("Anim2Target", clip(kids, frames=24, cls="SingleDropTarget"), "puzzles")
     out.append(on("p14", "Anim2Target", "anim2", 250, 60))
 
@@ -278,7 +274,6 @@ def targets(M, pdoc, dials, items):
         kids.append(place(place_symbol(M, pdoc, item, 62), name=item, x=x - 31, y=y - 31))
     kids += extra
     kids.append(reward("bell1", B.GF_W / 2 - 35, 41, 4, 9))
-    kids.append(sparkle(B.GF_W / 2 + 30, 60, 8, 9))
     M.add("Anim5Target", clip(kids, frames=9, labels={"end": 9}, cls="CountedDropTarget"), "puzzles")
     out.append(on("p21", "Anim5Target", "anim5", 220, 24))
 
@@ -296,8 +291,7 @@ def targets(M, pdoc, dials, items):
             place(svg(th), x=10, y=0), place(svg(wire), x=60, y=110),
             place({"clip": {"children": [place(svg(merc), y=-220)]}}, x=41, y=262, keys=[{"frame": 5, "tween": True},
                                                                                           {"frame": 11, "scaleY": 0.25}]),
-            place(svg(items["ice1"]), frames=[2, 18], x=12, y=200, alpha=0, tween=True, keys=[{"frame": 5, "y": 236, "alpha": 1}]),
-            sparkle(290, 120, 17, 18)]
+            place(svg(items["ice1"]), frames=[2, 18], x=12, y=200, alpha=0, tween=True, keys=[{"frame": 5, "y": 236, "alpha": 1}])]
     M.add("Anim6Target", clip(kids, frames=18, cls="SingleDropTarget"), "puzzles")
     out.append(on("p23", "Anim6Target", "anim6", 200, 50))
 
@@ -308,8 +302,7 @@ def targets(M, pdoc, dials, items):
             place(svg(kdoor), x=40, y=214, frames=[1, 21], keys=[{"frame": 13, "tween": True}, {"frame": 19, "scaleX": 0.08}]),
             place({"clip": {"children": [place(svg(items["tor1"]), x=-62, y=-58)]}}, frames=[2, 13], x=260, y=60, alpha=0, tween=True,
                   keys=[{"frame": 6, "x": 190, "y": 150, "alpha": 1, "tween": True}, {"frame": 12, "x": 190, "y": 150, "rotation": 360},
-                        {"frame": 13, "alpha": 0}]),
-            sparkle(150, 265, 20, 21)]
+                        {"frame": 13, "alpha": 0}])]
     M.add("Anim7Target", clip(kids, frames=21, cls="SingleDropTarget"), "puzzles")
     out.append(on("p27", "Anim7Target", "anim7", 250, 40))
 
@@ -327,8 +320,7 @@ def targets(M, pdoc, dials, items):
             place(svg(pan), x=300, y=92, keys=[{"frame": 4, "tween": True}, {"frame": 8, "y": 60}]),
             place(svg(wbox), x=328, y=142, keys=[{"frame": 4, "tween": True}, {"frame": 8, "y": 110}]),
             place(svg(items["stone1"]), frames=[2, 12], x=5, y=60, alpha=0, tween=True,
-                  keys=[{"frame": 3, "y": 70, "alpha": 1, "tween": True}, {"frame": 4, "y": 76, "tween": True}, {"frame": 8, "y": 110}]),
-            sparkle(200, 298, 11, 12)]
+                  keys=[{"frame": 3, "y": 70, "alpha": 1, "tween": True}, {"frame": 4, "y": 76, "tween": True}, {"frame": 8, "y": 110}])]
     M.add("Anim8Target", clip(kids, frames=12, cls="SingleDropTarget"), "puzzles")
     out.append(on("p29", "Anim8Target", "anim8", 200, 50))
 
@@ -357,8 +349,7 @@ def targets(M, pdoc, dials, items):
                                                                                                               "tween": True},
                                                                 {"frame": 13, "rotation": -30, "tween": True}, {"frame": 15, "rotation": 0}]),
             place(svg(waves), frames=[10, 20], x=70, y=-60, alpha=0, tween=True, keys=[{"frame": 12, "alpha": 1, "tween": True},
-                                                                                      {"frame": 20, "alpha": 0, "y": -80}], pointer=False),
-            sparkle(170, 335, 29, 30)]
+                                                                                      {"frame": 20, "alpha": 0, "y": -80}], pointer=False)]
     M.add("BoardTarget", clip(kids, frames=30, cls="SingleDropTarget"), "puzzles")
     out.append(on("p33", "BoardTarget", "board", 230, 30))
     return out
