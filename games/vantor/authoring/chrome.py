@@ -166,15 +166,16 @@ def clockwork_backdrop(w=800, h=480, dark=False):
 
 def title_bg():
     out = clockwork_backdrop()
-    # A great clock face behind the title.
-    out += circle(400, 250, 170, fill="#000", fill_opacity=0.3)
-    out += clock_face(400, 240, 160, numerals="roman", hour=10, minute=10)
+    # A great clock face behind the buttons, darkened so the title reads over it.
+    out += circle(400, 318, 166, fill="#000", fill_opacity=0.3)
+    out += clock_face(400, 310, 158, numerals="", ticks=True, hour=10, minute=10)
     for k in range(12):
         a = math.radians(k * 30 - 90)
         numer = ["XII", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI"][k]
-        out += text(400 + 118 * math.cos(a), 240 + 118 * math.sin(a) + 9, numer, size=24, fill="#5a3a1a", weight="bold",
+        out += text(400 + 96 * math.cos(a), 310 + 96 * math.sin(a) + 8, numer, size=22, fill="#5a3a1a", weight="bold",
                     family="DejaVu Serif")
-    out += rect(0, 0, 800, 480, fill="#120a05", fill_opacity=0.25)
+    out += rect(0, 0, 800, 480, fill="#120a05", fill_opacity=0.35)
+    out += rect(0, 0, 800, 240, fill="url(#gTopShade)")
     return out
 
 

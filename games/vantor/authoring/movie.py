@@ -84,8 +84,8 @@ def build_chrome(M, p):
     s["mute"] = M.add("VantorMuteButton", clip([place(svg(p["snd_on"]), frames=1), place(svg(p["snd_off"]), frames=2), hit(80, 80)], frames=2))
     walk_text = open(os.path.join(ROOT, "games", "vantor", "content", "walkthrough.txt")).read().strip()
     # The box must hold the wrapped text: the scroll range is its height less the window's.
-    lines = sum(max(1, -(-len(par) // 62)) for par in walk_text.split("\n"))
-    M.add("VantorWalkText", {"type": "text", "text": walk_text, "box": [506, 30 + lines * 19], "font": "DejaVu Sans", "size": 14,
+    lines = 2 + sum(max(1, -(-len(par) // 73)) for par in walk_text.split("\n"))
+    M.add("VantorWalkText", {"type": "text", "text": walk_text, "box": [506, 20 + lines * 18.5], "font": "DejaVu Sans", "size": 14,
                              "color": INK_TEXT, "align": "left", "wrap": True, "lineSpacing": 2})
     M.add("VantorClockText", {"type": "text", "text": "00:00", "box": [78, 28], "font": "DejaVu Sans", "size": 19,
                               "color": "#fbe9c4", "align": "right", "bold": True})
@@ -145,13 +145,14 @@ def screens(M, p, s):
         place(label("How to play", 560, 44, 30, "#5a3a1a", align="left", bold=True, font="DejaVu Serif"), frames=2, x=130, y=54),
         place(label(INSTRUCTIONS, 540, 280, 15, INK_TEXT, align="left", wrap=True, spacing=3), frames=2, x=130, y=104),
         place(s["btn_next"], name="nextbtn", frames=2, x=490, y=372, hand=True),
-        place({"shape": {"items": [{"roundRect": [200, 62, 400, 224], "radius": 22, "fill": "#fbf1d9ee", "stroke": "#6b4424",
+        place({"shape": {"items": [{"roundRect": [200, 62, 400, 246], "radius": 22, "fill": "#fbf1d9ee", "stroke": "#6b4424",
                                     "strokeWidth": 4}]}}, frames=END_FRAME),
         place(label("You escaped!", 400, 50, 36, "#5a3a1a", bold=True, font="DejaVu Serif"), frames=END_FRAME, x=200, y=76),
-        place(label("The great door swings open and the clocks fall quiet.", 400, 24, 15, "#5a3a1a"), frames=END_FRAME, x=200, y=130),
+        place(label("The great door swings open at last.", 400, 24, 15, "#5a3a1a"), frames=END_FRAME, x=200, y=130),
         place(label("YOUR SCORE", 400, 20, 13, "#8a6440", bold=True), frames=END_FRAME, x=200, y=166),
-        place("VantorScoreText", name="score_txt", frames=END_FRAME, x=280, y=190),
-        place(s["btn_again"], name="playAgain", frames=END_FRAME, x=275, y=310, hand=True),
+        place("VantorScoreText", name="score_txt", frames=END_FRAME, x=280, y=186),
+        place(label("TIME TAKEN", 120, 20, 13, "#8a6440", bold=True, align="right"), frames=END_FRAME, x=212, y=272),
+        place(s["btn_again"], name="playAgain", frames=END_FRAME, x=275, y=318, hand=True),
         place(s["btn_more"], name="moregames", frames=END_FRAME, x=295, y=396, hand=True),
     ]
     return out
@@ -174,8 +175,10 @@ def chrome_placements(s):
         place(s["arrow_left"], name="left_btn", frames=span, x=8, y=165, hand=True),
         place(s["arrow_right"], name="right_btn", frames=span, x=736, y=165, hand=True),
         place(s["btn_back"], name="back_btn", frames=span, x=12, y=348, hand=True),
-        place(svg(CHROME["clock"]), frames=span, x=600, y=14),
-        place("VantorClockText", name="time_txt", frames=span, x=634, y=20),
+        # The clock stays on the end screen, beside the score, showing the time taken.
+        place(svg(CHROME["clock"]), frames=[3, END_FRAME], x=600, y=14, keys=[{"frame": END_FRAME - 1, "x": 340, "y": 262}]),
+        place("VantorClockText", name="time_txt", frames=[3, END_FRAME], x=634, y=20,
+              keys=[{"frame": END_FRAME - 1, "x": 374, "y": 268}]),
         place(s["btn_menu"], name="walkthrough", frames=span, x=730, y=4, hand=True),
         place("VantorWalkWindow", name="walk", frames=span, x=-850),
         place("VantorMenuPanel", name="walkBg", frames=span, y=-500),

@@ -66,6 +66,8 @@ DEFS = "".join([
     grad("gPearl", [(0, "#ffffff"), (0.6, PEARL), (1, "#b8aeb8")], x2='x1="0" y1="0" x2="1" y2="1"'),
     grad("gLime", [(0, "#f4fb9a"), (0.6, LIME), (1, "#8a951a")], x2='x1="0" y1="0" x2="1" y2="1"'),
     grad("gBlueprint", [(0, "#2c5b8e"), (1, "#1e4068")]),
+    '<linearGradient id="gTopShade" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#120a05" stop-opacity="0.6"/>'
+    '<stop offset="0.7" stop-color="#120a05" stop-opacity="0.35"/><stop offset="1" stop-color="#120a05" stop-opacity="0"/></linearGradient>',
     radial("rLamp", [(0, "#fff3c4", 0.9), (0.4, "#ffe08a", 0.35), (1, "#ffd27a", 0)], cx="0.5", cy="0.5", r="0.5"),
     radial("rVignette", [(0.6, "#000000", 0), (1, "#0c0704", 0.55)], cx="0.5", cy="0.45", r="0.75"),
     radial("rFace", [(0, "#fffaf0", None), (1, "#e9dcbc", None)], cx="0.45", cy="0.4", r="0.7"),
