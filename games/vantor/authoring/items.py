@@ -83,11 +83,13 @@ def ice_cube():
 
 
 def winding_key():
-    out = g(rect(30, 30, 34, 9, rx=3, fill="url(#gBrassV)", stroke=BRASS_DARK, stroke_width=1.5)
-            + rect(58, 27, 8, 15, rx=2, fill=BRASS_DARK)
-            + path("M30 34 C18 18 8 22 8 34 C8 46 18 50 30 34 Z", fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=1.8)
-            + path("M30 34 C24 12 38 10 34 24", stroke="none"), rot=-30, tx=-10, ty=20)
-    return out
+    """A clock's winding key: a bow of two round wings, a shaft, a square socket."""
+    bow = (path("M0 0 C-6 -14 -22 -18 -26 -8 C-30 2 -22 12 -10 6 Z", fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=1.8)
+           + path("M0 0 C-6 14 -22 18 -26 8 C-30 -2 -22 -12 -10 -6 Z", fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=1.8)
+           + circle(0, 0, 6, fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=1.5))
+    shaft = rect(4, -4, 30, 8, rx=2, fill="url(#gBrassV)", stroke=BRASS_DARK, stroke_width=1.5)
+    socket = rect(32, -7, 12, 14, rx=2, fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=1.5) + rect(38, -3, 6, 6, fill="#3a2410")
+    return ellipse(36, 60, 24, 4, fill="#000", fill_opacity=0.25) + g(bow + shaft + socket, tx=32, ty=36, rot=-35)
 
 
 def pebble():

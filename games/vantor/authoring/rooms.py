@@ -170,6 +170,15 @@ def bench(w=300, h=110):
     return out
 
 
+def watch_movement():
+    """A watch's works left on the bench, with its tweezers."""
+    out = circle(30, 30, 28, fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=2)
+    out += gear(22, 26, 12, 10, fill="url(#gCopper)", stroke="#5a2a10", hole=2, w=1) + gear(38, 36, 9, 8, fill="url(#gSteel)", stroke="#3a464e",
+                                                                                             hole=2, w=1)
+    out += path("M70 10 L120 40 M70 14 L120 44", stroke="#8a9aa4", stroke_width=3, stroke_linecap="round")
+    return out
+
+
 def tray(w=170, h=50):
     out = rect(0, 8, w, h - 8, rx=6, fill="url(#gWoodH)", stroke=WOOD_DARK, stroke_width=2)
     out += rect(8, 14, w - 16, h - 20, rx=4, fill="#6a1e1e")
@@ -224,7 +233,7 @@ def room_p1():
     # the gear board on the wall, the bench below with its tray
     out += at(lambda: L.gear_board(), 280, 58, 0.45)
     out += g(bench(), tx=270, ty=254, s=0.77)
-    out += g(tray(), tx=300, ty=232, s=0.8)
+    out += g(tray(), tx=300, ty=232, s=0.8) + g(watch_movement(), tx=440, ty=244, s=0.3)
     out += g(desk_lamp(), tx=470, ty=180, s=0.65)
     # the long-case clock
     out += at(lambda: L.grandfather(), 524, 66, 0.58)

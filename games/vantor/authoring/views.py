@@ -144,7 +144,8 @@ def build(M, vdoc):
         "p12": clue_p12(), "p13": table_closeup(300), "p14": O.closeup_table(top=330), "p15": O.closeup_wall(),
         "p16": clue_p16(), "p17": O.closeup_table(top=330), "p18": table_closeup(300), "p19": O.closeup_wall(),
         "p20": sill_view("weight"), "p21": O.closeup_wall(), "p22": O.closeup_wall() + g(R.ice_table(), tx=250, ty=20, s=2.6),
-        "p23": O.closeup_wall(), "p24": clue_p24(), "p25": board_table(), "p26": table_closeup(200) + g(R.tray(), tx=220, ty=190, s=2.2),
+        "p23": O.closeup_wall(), "p24": clue_p24(), "p25": board_table(), "p26": table_closeup(200) + g(R.tray(), tx=220, ty=190, s=2.2) + g(R.desk_lamp(), tx=580, ty=60, s=2.0)
+               + g(R.watch_movement(), tx=120, ty=280, s=1.6),
         "p27": O.closeup_wall(), "p28": sill_view("pot"), "p29": O.closeup_table(top=330), "p30": O.closeup_wall(),
         "p31": door_closeup(), "p33": carriage_view(),
     }
