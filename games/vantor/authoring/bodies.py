@@ -237,8 +237,9 @@ def key_clock(w=300, h=340):
     out = shadow(w / 2, h - 2, w / 2 - 10, 8)
     out += path("M20 120 Q20 0 %s 0 Q%s 0 %s 120 L%s %s L20 %s Z" % (w / 2, w - 20, w - 20, w - 20, h - 10, h - 10),
                 fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
-    out += clock_face(w / 2, 112, 84, hour=8, minute=20)
-    out += circle(w / 2 + 40, 150, 9, fill="#1c110a", stroke=BRASS_DARK, stroke_width=2)  # the winding hole
+    out += clock_face(w / 2, 112, 84, numerals="", hour=8, minute=20)
+    # The winding hole, ringed in brass, low on the face.
+    out += circle(w / 2, 162, 15, fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=2) + circle(w / 2, 162, 8, fill="#1c110a")
     out += rect(40, 214, w - 80, h - 240, rx=6, fill="#120b06")
     return out
 

@@ -301,7 +301,7 @@ def targets(M, pdoc, dials, items):
     kids = [place(svg(kc)), reward("circle2", 115, 230, 16, 21),
             place(svg(kdoor), x=40, y=214, frames=[1, 21], keys=[{"frame": 13, "tween": True}, {"frame": 19, "scaleX": 0.08}]),
             place({"clip": {"children": [place(svg(items["tor1"]), x=-62, y=-58)]}}, frames=[2, 13], x=260, y=60, alpha=0, tween=True,
-                  keys=[{"frame": 6, "x": 190, "y": 150, "alpha": 1, "tween": True}, {"frame": 12, "x": 190, "y": 150, "rotation": 360},
+                  keys=[{"frame": 6, "x": 150, "y": 162, "alpha": 1, "tween": True}, {"frame": 12, "x": 150, "y": 162, "rotation": 360},
                         {"frame": 13, "alpha": 0}])]
     M.add("Anim7Target", clip(kids, frames=21, cls="SingleDropTarget"), "puzzles")
     out.append(on("p27", "Anim7Target", "anim7", 250, 40))

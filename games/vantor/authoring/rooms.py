@@ -87,6 +87,9 @@ def diagram_frame(w=110, h=110):
         for c in range(5):
             out += rect(12 + c * cell, 12 + r * cell, cell, cell, fill="#c99a5c" if (r + c) % 2 == 0 else "#8a5a30")
     out += rect(12 + cell, 12 + cell, 3 * cell, 3 * cell, fill="none", stroke=BRASS_DARK, stroke_width=2)
+    # As the close-up shows it: pearl on the rising diagonal, lime on the other corners.
+    for r, c, fill in ((1, 3, PEARL), (2, 2, PEARL), (3, 1, PEARL), (1, 1, LIME), (3, 3, LIME)):
+        out += circle(12 + (c + 0.5) * cell, 12 + (r + 0.5) * cell, cell * 0.36, fill=fill, stroke="#4a3a2a", stroke_width=1)
     return out
 
 
