@@ -21,7 +21,7 @@ def plaque(numeral):
     out = rect(12, 7, 48, 58, rx=6, fill="#000", fill_opacity=0.3)
     out += rect(10, 4, 48, 58, rx=6, fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=1.5)
     out += rect(15, 9, 38, 48, rx=4, fill="#fbf6ea", stroke="#b8a27a", stroke_width=1)
-    size = 20 if len(numeral) < 3 else 16
+    size = 20 if len(numeral) < 3 else 18  # still 12 px at the strip's 50 x 50
     out += text(34, 40, numeral, size=size, fill="#2a1a10", weight="bold", family="DejaVu Serif")
     return out
 

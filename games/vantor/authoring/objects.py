@@ -35,10 +35,10 @@ def clock_face(cx, cy, r, rim=BRASS, numerals="arabic", hour=None, minute=None, 
             r1, r2 = r * 0.74, r * 0.8
             out += line(cx + r1 * math.cos(a), cy + r1 * math.sin(a), cx + r2 * math.cos(a), cy + r2 * math.sin(a),
                         stroke=INK, w=max(0.8, r * 0.03))
-    if numerals == "arabic" and r >= 24:
+    if numerals == "arabic" and r * 0.18 >= 12:  # numerals no smaller than 12 px
         for k in range(1, 13):
             a = math.radians(k * 30 - 90)
-            out += text(cx + r * 0.6 * math.cos(a), cy + r * 0.6 * math.sin(a) + r * 0.07, str(k), size=max(6, r * 0.18),
+            out += text(cx + r * 0.6 * math.cos(a), cy + r * 0.6 * math.sin(a) + r * 0.07, str(k), size=r * 0.18,
                         fill=INK, weight="bold")
     if hour is not None:
         a = math.radians(hour * 30 - 90)

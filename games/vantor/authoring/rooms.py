@@ -28,7 +28,7 @@ HOTSPOTS = {
 }
 
 # Pictures of the items that lie in close-ups, drawn in the room they open from (x, y, scale).
-PICTURES = {"p1": {"tor1": (356, 244, 0.55)}, "p2": {"rect3": (150, 266, 0.5), "ice1": (556, 200, 0.5)},
+PICTURES = {"p1": {"tor1": (356, 244, 0.55)}, "p2": {"rect3": (148, 262, 0.6), "ice1": (556, 200, 0.5)},
             "p4": {"hammer1": (108, 96, 0.62), "round3": (312, 176, 0.52), "stone1": (462, 186, 0.4)}}
 
 
