@@ -65,7 +65,7 @@ class ClassicGame final : public Clip, public ClassicHost {
   void mute_fun();
   void walkFunc();      // menu panel in
   void removeAllFun();  // stage handlers off, strip emptied
-  void goverBgFun();    // end screen: score text, playAgain and moregames armed
+  void goverBgFun();    // end screen: score text (and playtime_txt), playAgain and moregames armed
   void goto_again();    // play again at once
   void playagainfunc(); // play again after the variant's delay
   void goto_fun(const std::string& label);  // moves there after the variant's delay

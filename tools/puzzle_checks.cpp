@@ -34,12 +34,12 @@ std::vector<std::string> sorted(std::vector<std::string> v) {
 
 }  // namespace
 
-void Checker::checkGateSign(const SymbolDef& clip, const std::string& instance, const std::string& sign,
-                            const std::string& row) {
-  if (sign.empty() || placedAt(*clip.timeline, sign, 1)) return;
-  error(fileOf(clip.name), symbolPlace(clip), instance + "." + sign,
-        "is missing on frame 1 (the sign " + row + ".gatedLook shows while its clue is not seen)",
-        "place art named " + sign + " in " + clip.name + " over frame 1, or drop the sign from the row");
+void Checker::checkRowArt(const SymbolDef& clip, const std::string& instance, const std::string& art, int frame,
+                          const std::string& role) {
+  if (art.empty() || placedAt(*clip.timeline, art, frame)) return;
+  const std::string at = std::to_string(frame);
+  error(fileOf(clip.name), symbolPlace(clip), instance + "." + art, "is missing on frame " + at + " (" + role + ")",
+        "place art named " + art + " in " + clip.name + " over frame " + at + ", or drop it from the row");
 }
 
 void Checker::checkDropTargets() {
@@ -109,6 +109,7 @@ void Checker::checkDropTargets() {
       }
     }
     if (!prow->final.reward.empty()) needChildClip(*s, row.target, prow->final.reward, last, "the reward it offers");
+    checkRowArt(*s, row.target, prow->final.glint, last, "the glint by its reward, " + prowName + ".rewardGlint");
     if (counted) {
       int end = s->timeline->frameOf("end");
       if (end != last) {
@@ -202,7 +203,8 @@ void Checker::checkLocks() {
         }
       }
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
-      checkGateSign(*s, inst, row.gatedLook.sign, at);
+      checkRowArt(*s, inst, row.gatedLook.sign, 1, "the sign " + at + ".gatedLook shows while its clue is not seen");
+      checkRowArt(*s, inst, row.final.glint, lastFrameOf(*s, row.plan), "the glint by its reward, " + at + ".rewardGlint");
     }
   }
 }
@@ -224,7 +226,8 @@ void Checker::checkSlidePuzzles() {
       for (int k = 1; k <= row.slots; ++k) needChildClip(*s, inst, row.slotName(k), w, "slot " + std::to_string(k));
       for (const auto& [token, slot] : row.tokens) needChildClip(*s, inst, token, w, "a token");
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
-      checkGateSign(*s, inst, row.gatedLook.sign, at);
+      checkRowArt(*s, inst, row.gatedLook.sign, 1, "the sign " + at + ".gatedLook shows while its clue is not seen");
+      checkRowArt(*s, inst, row.final.glint, lastFrameOf(*s, row.plan), "the glint by its reward, " + at + ".rewardGlint");
       if (row.fedBy.empty()) continue;
       bool fed = false;
       for (const auto& t : content().dropTargets) fed = fed || t.target == inst;
@@ -245,7 +248,8 @@ void Checker::checkSequenceLocks() {
       checkFramePlan(*s, inst, row.plan, at);
       for (int k = 1; k <= row.buttons; ++k) needChildClip(*s, inst, "b" + std::to_string(k), 1, "button " + std::to_string(k));
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
-      checkGateSign(*s, inst, row.gatedLook.sign, at);
+      checkRowArt(*s, inst, row.gatedLook.sign, 1, "the sign " + at + ".gatedLook shows while its clue is not seen");
+      checkRowArt(*s, inst, row.final.glint, lastFrameOf(*s, row.plan), "the glint by its reward, " + at + ".rewardGlint");
     }
   }
 }

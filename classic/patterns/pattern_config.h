@@ -20,7 +20,8 @@
 //    "loopingClues":  [{"class": "...", "loopFrom": 31, "loopTo": 2, "heldFrame": 32, "heldBy": "hammer1",
 //                       "flag": "clueseen2"}]}
 // Every row but a looping clue's also takes the frame plan, "reward", "flag" (set on the
-// last frame), "endGame" and "endDelayMs". Rows with a "clue" also take "gatedLook":
+// last frame), "endGame", "endDelayMs" and, beside a "reward", "rewardGlint" (the child that
+// sparkles by it until it is taken). Rows with a "clue" also take "gatedLook":
 // {"dim": true, "sign": "padlock"}.
 #include <map>
 #include <set>
@@ -44,6 +45,7 @@ struct FramePlan {
 // What the last frame does besides stopping; any combination.
 struct FinalAction {
   std::string reward;   // child handed to add_list_fun
+  std::string glint;    // a child (a sparkle by the reward) shown only while the reward waits
   std::string flag;     // store flag set to true
   bool endGame = false; // delayed end: goverFunc after endDelayMs (0: at once)
   int endDelayMs = 300;

@@ -97,6 +97,7 @@ TEST_F(MiniGame, GameOverScoresAndPlayAgainRunsOneClock) {
   EXPECT_FALSE(playing("bgsnd"));
   wait(100);
   EXPECT_EQ(text("score_txt"), "800");
+  EXPECT_EQ(text("playtime_txt"), "12:30");
   tap("moregames");
   auto& device = dynamic_cast<RecordingDeviceServices&>(rt_->rt().device());
   ASSERT_EQ(device.openedUrls.size(), 1u);

@@ -6,7 +6,7 @@ import objects as O
 import parts as P
 from movie_parts import clip, hit, label, place, svg
 from palette import *  # noqa: F401,F403
-from puzzles import DIALS, dial_symbols, door, padlock, place_symbol, reward
+from puzzles import DIALS, dial_symbols, door, glint, padlock, place_symbol, reward
 from svg import circle, ellipse, g, gear, line, path, poly, rect, text
 
 
@@ -65,6 +65,7 @@ def dial_lock(M, pdoc, cls, w, h, panel_h, dial_kids, reward_item, last, open_at
     kids.append(door(door_piece, 14, panel_h + 26, open_at[0], open_at[1], last))
     kids += dial_kids
     kids.append(padlock(pdoc, w - 74, panel_h + 34))
+    kids.append(glint(w / 2 - 35, panel_h + 26 + dh / 2 - 35, last))
     M.add(cls, clip(kids, frames=last, cls=cls), "puzzles")
 
 
@@ -142,6 +143,7 @@ def diagonal_puzzle(M, pdoc):
     for token, slot, sym in (("a1", 4, pearl_sym), ("a2", 2, pearl_sym), ("a3", 5, pearl_sym), ("a4", 1, lime_sym), ("a5", 3, lime_sym)):
         kids.append(place(sym, name=token, x=pos[slot][0], y=pos[slot][1], hand=True))
     kids.append(padlock(pdoc, board - 60, board + 2))
+    kids.append(glint(board / 2 - 35, board + 4, 15))
     M.add(cls, clip(kids, frames=15, cls=cls), "puzzles")
     return [on("p25", cls, "puzzle", 246, 24)]
 
@@ -199,6 +201,7 @@ def counted(M, pdoc, cls, items, label_end, body_kids, part_pos, reward_item, re
         kids.append(place(place_symbol(M, pdoc, item), name=item, x=x - 37, y=y - 37))
     kids += extra_kids or []
     kids.append(reward(reward_item, reward_xy[0], reward_xy[1], last - 5, last))
+    kids.append(glint(reward_xy[0], reward_xy[1], last))
     M.add(cls, clip(kids, frames=last, labels={"end": last}, cls="CountedDropTarget"), "puzzles")
 
 
@@ -216,6 +219,7 @@ def targets(M, pdoc, dials, items):
             place(svg(items["knife1"]), frames=[2, 10], x=260, y=-20, alpha=0, tween=True,
                   keys=[{"frame": 5, "x": 130, "y": 40, "alpha": 1, "rotation": -20, "tween": True}, {"frame": 10, "x": 240, "y": 20,
                                                                                                         "alpha": 0}])]
+    kids.append(glint(115, 40, 24))
     M.add("Anim2Target", clip(kids, frames=24, cls="SingleDropTarget"), "puzzles")
     out.append(on("p14", "Anim2Target", "anim2", 250, 60))
 
@@ -274,6 +278,7 @@ def targets(M, pdoc, dials, items):
         kids.append(place(place_symbol(M, pdoc, item, 62), name=item, x=x - 31, y=y - 31))
     kids += extra
     kids.append(reward("bell1", B.GF_W / 2 - 35, 41, 4, 9))
+    kids.append(glint(B.GF_W / 2 - 35, 41, 9))
     M.add("Anim5Target", clip(kids, frames=9, labels={"end": 9}, cls="CountedDropTarget"), "puzzles")
     out.append(on("p21", "Anim5Target", "anim5", 220, 24))
 
@@ -292,6 +297,7 @@ def targets(M, pdoc, dials, items):
             place({"clip": {"children": [place(svg(merc), y=-220)]}}, x=41, y=262, keys=[{"frame": 5, "tween": True},
                                                                                           {"frame": 11, "scaleY": 0.25}]),
             place(svg(items["ice1"]), frames=[2, 18], x=12, y=200, alpha=0, tween=True, keys=[{"frame": 5, "y": 236, "alpha": 1}])]
+    kids.append(glint(255, 70, 18, 1.4))
     M.add("Anim6Target", clip(kids, frames=18, cls="SingleDropTarget"), "puzzles")
     out.append(on("p23", "Anim6Target", "anim6", 200, 50))
 
@@ -303,6 +309,7 @@ def targets(M, pdoc, dials, items):
             place({"clip": {"children": [place(svg(items["tor1"]), x=-62, y=-58)]}}, frames=[2, 13], x=260, y=60, alpha=0, tween=True,
                   keys=[{"frame": 6, "x": 150, "y": 162, "alpha": 1, "tween": True}, {"frame": 12, "x": 150, "y": 162, "rotation": 360},
                         {"frame": 13, "alpha": 0}])]
+    kids.append(glint(115, 230, 21))
     M.add("Anim7Target", clip(kids, frames=21, cls="SingleDropTarget"), "puzzles")
     out.append(on("p27", "Anim7Target", "anim7", 250, 40))
 
@@ -321,6 +328,7 @@ def targets(M, pdoc, dials, items):
             place(svg(wbox), x=328, y=142, keys=[{"frame": 4, "tween": True}, {"frame": 8, "y": 110}]),
             place(svg(items["stone1"]), frames=[2, 12], x=5, y=60, alpha=0, tween=True,
                   keys=[{"frame": 3, "y": 70, "alpha": 1, "tween": True}, {"frame": 4, "y": 76, "tween": True}, {"frame": 8, "y": 110}])]
+    kids.append(glint(165, 262, 12))
     M.add("Anim8Target", clip(kids, frames=12, cls="SingleDropTarget"), "puzzles")
     out.append(on("p29", "Anim8Target", "anim8", 200, 50))
 
@@ -350,6 +358,7 @@ def targets(M, pdoc, dials, items):
                                                                 {"frame": 13, "rotation": -30, "tween": True}, {"frame": 15, "rotation": 0}]),
             place(svg(waves), frames=[10, 20], x=70, y=-60, alpha=0, tween=True, keys=[{"frame": 12, "alpha": 1, "tween": True},
                                                                                       {"frame": 20, "alpha": 0, "y": -80}], pointer=False)]
+    kids.append(glint(135, 300, 30))
     M.add("BoardTarget", clip(kids, frames=30, cls="SingleDropTarget"), "puzzles")
     out.append(on("p33", "BoardTarget", "board", 230, 30))
     return out

@@ -15,11 +15,13 @@ from svg import circle, ellipse, g, gear, line, path, poly, rect, text
 DIALS = P.DIAL_POSITIONS
 
 
-def sparkle(x, y, frames, last):
-    """The glint that shows where a reward appeared; it takes no taps."""
-    return place({"shape": {"items": [{"polygon": [[x, y - 16], [x + 3.5, y - 3.5], [x + 16, y], [x + 3.5, y + 3.5], [x, y + 16],
-                                                   [x - 3.5, y + 3.5], [x - 16, y], [x - 3.5, y - 3.5]], "fill": "#fff6c8"}]}},
-                 frames=[frames, last], alpha=0, tween=True, keys=[{"frame": last, "alpha": 1}], pointer=False,
+def glint(reward_x, reward_y, last, scale=1.0):
+    """The sparkle at a reward's corner (the row's "rewardGlint"): the clip shows it only
+    while the reward waits to be taken, so no sparkle stays once it is gone. No taps."""
+    x, y = reward_x + 62 * scale, reward_y + 8 * scale
+    return place({"shape": {"items": [{"polygon": [[x, y - 14], [x + 3, y - 3], [x + 14, y], [x + 3, y + 3], [x, y + 14],
+                                                   [x - 3, y + 3], [x - 14, y], [x - 3, y - 3]], "fill": "#fff6c8"}]}},
+                 name="glint", frames=[last - 1, last], alpha=0, tween=True, keys=[{"frame": last, "alpha": 1}], pointer=False,
                  filters=[{"glow": {"color": "#ffe680", "alpha": 1, "blurX": 8, "blurY": 8, "strength": 2, "quality": 2}}])
 
 

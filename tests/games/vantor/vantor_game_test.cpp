@@ -76,9 +76,11 @@ TEST_F(VantorGame, CarriageClockViewGivesBackItsClockUntilItsGearIsTaken) {
   tap("invMc.mc.bell2");
   ASSERT_EQ(view(), "p33");
   EXPECT_EQ(clip("board")->currentFrame(), 30);
+  EXPECT_TRUE(find("board.glint")->visible());
   tap("board.circle4");
   wait(600);
   EXPECT_TRUE(var().flag("circle4Taken"));
+  EXPECT_FALSE(find("board.glint")->visible());  // no sparkle stays where the gear lay
   // Closed after taking it: the clock leaves the strip for good.
   tap("closebtn");
   EXPECT_EQ(view(), "p30");
