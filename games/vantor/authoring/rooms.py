@@ -23,7 +23,7 @@ HOTSPOTS = {
            11: (598, 118, 126, 220)},
     "p3": {12: (328, 44, 156, 296), 13: (190, 236, 128, 102), 14: (506, 150, 150, 188), 15: (510, 64, 110, 76), 16: (196, 64, 116, 130),
            17: (72, 104, 114, 234)},
-    "p4": {18: (82, 222, 126, 116), 19: (536, 66, 110, 132), 20: (298, 170, 78, 56), 21: (212, 80, 72, 92), 22: (296, 250, 128, 88),
+    "p4": {18: (82, 222, 126, 116), 19: (536, 66, 110, 132), 20: (298, 170, 78, 56), 21: (202, 92, 72, 68), 22: (296, 250, 128, 88),
            23: (432, 244, 92, 94), 24: (78, 62, 128, 140), 25: (430, 150, 84, 76), 26: (540, 220, 136, 118)},
 }
 
@@ -103,10 +103,13 @@ def blueprint(w=120, h=130, detail=False):
     return out
 
 
-def framed_card(w=64, h=84):
+def framed_card(w=84, h=62):
+    """The card as its close-up shows it: sun, moon, star in a row."""
     out = O.frame_box(0, 0, w, h, inner="#fbf3dc", border=5)
     for k, sym in enumerate(("sun", "moon", "star")):
-        out += P.symbol_mark(sym, w / 2, 20 + k * 22, 7, "#6a3a10")
+        out += circle(18 + k * 24, 26, 9, fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=1) + P.symbol_mark(sym, 18 + k * 24, 26, 5.5, "#f3d37a")
+    out += path("M30 44 l-0 0", stroke="none")
+    out += g(path("M4 20 L40 8 Q56 4 60 8 Q50 16 30 20 Z", fill="#6a3a10") + rect(4, 18, 26, 8, rx=4, fill="#6a3a10"), tx=27, ty=36, s=0.45)
     return out
 
 
@@ -285,7 +288,7 @@ def room_p4():
     out += g(window(), tx=290, ty=34)
     out += g(pegboard(hammer=False), tx=80, ty=64)
     out += at(lambda: L.safe(), 88, 226, 0.34)
-    out += g(framed_card(), tx=216, ty=84)
+    out += g(framed_card(), tx=208, ty=104, s=0.74)
     out += g(flowerpot(), tx=436, ty=148)
     out += games_table()
     out += at(lambda: L.parcel(), 436, 248, 0.28)
