@@ -1,6 +1,6 @@
 #include "games/ostrel/ostrel_module.h"
 
-#include "classic/patterns/game_module.h"
+#include "classic/patterns/classic_module.h"
 #include "classic/patterns/register_patterns.h"
 #include "games/ostrel/clue_clips.h"
 #include "games/ostrel/nine_counter_lock.h"
@@ -21,7 +21,7 @@ void registerOwnClips(ClassRegistry& classes) {
 }  // namespace
 
 Result<std::shared_ptr<const classic::patterns::PatternTable>> ostrelPuzzleTable(int delayedEndMs) {
-  return classic::patterns::loadPuzzleTable(ostrelPuzzlesJson(), kPuzzlesFile, delayedEndMs);
+  return classic::patterns::gamePuzzleTable(ostrelPuzzlesJson(), kPuzzlesFile, delayedEndMs);
 }
 
 void registerOstrelClips(ClassRegistry& classes, std::shared_ptr<const classic::patterns::PatternTable> table) {
@@ -32,9 +32,9 @@ void registerOstrelClips(ClassRegistry& classes, std::shared_ptr<const classic::
 }  // namespace ostrel
 
 void registerOstrelModule(ModuleRegistry& registry) {
-  classic::patterns::registerGameModule(
-      registry, {kOstrelModule, ostrel::ostrelTablesJson(), ostrel::kTablesFile, ostrel::ostrelPuzzlesJson(), ostrel::kPuzzlesFile},
-      [](ClassRegistry& classes, std::shared_ptr<const classic::patterns::PatternTable>) { ostrel::registerOwnClips(classes); });
+  classic::patterns::registerClassicModule(
+      registry, {kOstrelModule, ostrel::ostrelTablesJson(), ostrel::kTablesFile, ostrel::ostrelPuzzlesJson(), ostrel::kPuzzlesFile,
+                 &ostrel::registerOwnClips});
 }
 
 }  // namespace eq

@@ -1,4 +1,4 @@
-#include "classic/patterns/game_module.h"
+#include "classic/patterns/classic_module.h"
 
 #include "classic/classic_engine.h"
 #include "classic/content.h"
@@ -7,7 +7,7 @@
 
 namespace eq::classic::patterns {
 
-Result<std::shared_ptr<const PatternTable>> loadPuzzleTable(std::string_view json, const std::string& file,
+Result<std::shared_ptr<const PatternTable>> gamePuzzleTable(std::string_view json, const std::string& file,
                                                             int delayedEndMs) {
   auto parsed = parsePatternTable(json, file);
   if (!parsed) return parsed.error();
@@ -16,27 +16,27 @@ Result<std::shared_ptr<const PatternTable>> loadPuzzleTable(std::string_view jso
   return std::shared_ptr<const PatternTable>(std::move(table));
 }
 
-void registerGameModule(ModuleRegistry& registry, const GameTables& game, ExtraClasses extra) {
+void registerClassicModule(ModuleRegistry& registry, const ClassicModuleSources& sources) {
   std::shared_ptr<const ClassicContent> content;
-  auto parsed = parseClassicContent(game.tables, game.tablesFile);
+  auto parsed = parseClassicContent(sources.tables, sources.tablesFile);
   if (parsed) {
     content = std::make_shared<const ClassicContent>(std::move(parsed).value());
   } else {
-    logError(game.module, ": ", parsed.error().message(), "; fix the table and rebuild");
+    logError(sources.module, ": ", parsed.error().message(), "; fix the table and rebuild");
   }
-  const int delayedEndMs = content ? content->variant.delayedEndMs : Variant{}.delayedEndMs;
+  int delayedEndMs = content ? content->variant.delayedEndMs : Variant{}.delayedEndMs;
   std::shared_ptr<const PatternTable> table;
-  auto puzzles = loadPuzzleTable(game.puzzles, game.puzzlesFile, delayedEndMs);
+  auto puzzles = gamePuzzleTable(sources.puzzles, sources.puzzlesFile, delayedEndMs);
   if (puzzles) {
     table = puzzles.value();
   } else {
-    logError(game.module, ": ", puzzles.error().message(), "; fix the table and rebuild");
+    logError(sources.module, ": ", puzzles.error().message(), "; fix the table and rebuild");
     table = std::make_shared<const PatternTable>();
   }
-  registry.add(game.module, [content, table, extra](ClassRegistry& classes) {
+  registry.add(sources.module, [content, table, own = sources.ownClasses](ClassRegistry& classes) {
     if (content) registerClassicEngine(classes, content);
     registerPatternClasses(classes, table);
-    if (extra) extra(classes, table);
+    if (own) own(classes);
   });
 }
 
