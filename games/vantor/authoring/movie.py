@@ -152,6 +152,9 @@ def screens(M, p, s):
         place(label("YOUR SCORE", 400, 20, 13, "#8a6440", bold=True), frames=END_FRAME, x=200, y=166),
         place("VantorScoreText", name="score_txt", frames=END_FRAME, x=280, y=186),
         place(label("TIME TAKEN", 120, 20, 13, "#8a6440", bold=True, align="right"), frames=END_FRAME, x=212, y=272),
+        # The time taken beside the score, in the clock's own box (the engine writes playtime_txt).
+        place(svg(p["clock"]), frames=END_FRAME, x=340, y=262),
+        place("VantorClockText", name="playtime_txt", frames=END_FRAME, x=374, y=268),
         place(s["btn_again"], name="playAgain", frames=END_FRAME, x=275, y=318, hand=True),
         place(s["btn_more"], name="moregames", frames=END_FRAME, x=295, y=396, hand=True),
     ]
@@ -175,10 +178,8 @@ def chrome_placements(s):
         place(s["arrow_left"], name="left_btn", frames=span, x=8, y=165, hand=True),
         place(s["arrow_right"], name="right_btn", frames=span, x=736, y=165, hand=True),
         place(s["btn_back"], name="back_btn", frames=span, x=12, y=348, hand=True),
-        # The clock stays on the end screen, beside the score, showing the time taken.
-        place(svg(CHROME["clock"]), frames=[3, END_FRAME], x=600, y=14, keys=[{"frame": END_FRAME - 1, "x": 340, "y": 262}]),
-        place("VantorClockText", name="time_txt", frames=[3, END_FRAME], x=634, y=20,
-              keys=[{"frame": END_FRAME - 1, "x": 374, "y": 268}]),
+        place(svg(CHROME["clock"]), frames=span, x=600, y=14),
+        place("VantorClockText", name="time_txt", frames=span, x=634, y=20),
         place(s["btn_menu"], name="walkthrough", frames=span, x=730, y=4, hand=True),
         place("VantorWalkWindow", name="walk", frames=span, x=-850),
         place("VantorMenuPanel", name="walkBg", frames=span, y=-500),
