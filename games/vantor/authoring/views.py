@@ -131,8 +131,12 @@ def sill_view(thing):
     for x, r in ((120, 110), (320, 80), (620, 130)):
         out += circle(x, 300, r, fill="#6f8f5a")
     out += rect(0, 290, 800, 50, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3) + rect(0, 340, 800, 70, fill="url(#gPanel)")
+    # The curtain at this end of the window, as the room shows it.
     if thing == "pot":
         out += g(R.flowerpot(), tx=300, ty=40, s=3.6)
+        out += path("M800 -10 Q700 140 760 300 L800 300 Z", fill="#7a2e2e", stroke="#4a1a1a", stroke_width=3)
+    else:
+        out += path("M0 -10 Q100 140 40 300 L0 300 Z", fill="#7a2e2e", stroke="#4a1a1a", stroke_width=3)
     return out
 
 
