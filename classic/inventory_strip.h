@@ -84,7 +84,7 @@ class InventoryStrip final : public Tracked {
   // Lowest target x the row may take with `count` items.
   double scrollLimit(size_t count) const;
   // The row's window in the strip's space: the slots in view, whole, and half the gap
-  // between slots on either side.
+  // between slots on either side. Only its x span counts (the art keeps its height).
   Rect windowIn(const DisplayObject& row) const;
 
  private:
