@@ -15,6 +15,7 @@ packages=(
   fonts-dejavu-core                              # the app's fonts
   clang libclang-rt-14-dev                       # libFuzzer targets
   xvfb xauth                                     # running the window headless
+  desktop-file-utils                             # checking the desktop entry of the .deb
 )
 
 missing=()
