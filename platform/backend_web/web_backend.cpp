@@ -1,0 +1,148 @@
+#include "platform/backend_web/web_backend.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backend_web/web_api.h"
+#include "platform/base/log.h"
+
+namespace eq {
+namespace {
+WebBackend* current = nullptr;
+// A frame may run this much before its due time, so animation frames on a 60 Hz grid
+// keep the stage's rate on average instead of falling a whole grid step behind.
+constexpr double kFrameSlackMs = 4;
+}  // namespace
+
+WebBackend* webBackend() { return current; }
+
+WebBackend::WebBackend(bool scripted) : scripted_(scripted) { eqw_attach_stage(); }
+
+void WebBackend::attach(Runtime& rt) {
+  rt_ = &rt;
+  current = this;
+  frameDue_ = rt.clock().now();
+  if (scripted_) {
+    ScreenshotFn shot = [this](const Stage& stage, const std::string& path) -> Status {
+      int w = std::max(1, static_cast<int>(std::lround(stage.stageWidth())));
+      int h = std::max(1, static_cast<int>(std::lround(stage.stageHeight())));
+      return renderer_.renderToPng(stage, w, h, path);
+    };
+    driver_ = std::make_unique<ScriptDriver>(rt, driverOut_, shot);
+  }
+}
+
+void WebBackend::draw() {
+  if (!rt_ || cssW_ <= 0) return;
+  renderer_.render(rt_->stage());
+  bool hand = rt_->stage().wantsHandCursor();
+  if (hand != handShown_) eqw_set_cursor(handShown_ = hand);
+}
+
+double WebBackend::tick() {
+  if (!rt_) return -2;
+  Runtime& rt = *rt_;
+  if (scripted_) {
+    draw();
+    return -2;
+  }
+  auto moving = [&rt] { return rt.needsFrames() || !rt.mixer().channels().empty(); };
+  TimeMs now = rt.clock().now();
+  TimeMs timerAt = rt.nextTimerTime();
+  bool timerDue = timerAt >= 0 && timerAt <= now;
+  bool anim = moving();
+  if ((anim && now + kFrameSlackMs >= frameDue_) || (!anim && timerDue)) {
+    // On a still screen a timer gets a whole frame, so whatever it changed is drawn.
+    rt.runFrame();
+    frameDue_ = std::max(frameDue_ + rt.frameIntervalMs(), now);
+  } else if (timerDue) {
+    rt.runDueTimers();
+  }
+  draw();
+  if (moving()) return -1;
+  frameDue_ = rt.clock().now();
+  timerAt = rt.nextTimerTime();
+  if (timerAt < 0) return -2;
+  return std::max(0.0, timerAt - rt.clock().now());
+}
+
+void WebBackend::pointer(int kind, double x, double y, bool touch) {
+  if (!rt_ || cssW_ <= 0 || cssH_ <= 0) return;
+  const Stage& stage = rt_->stage();
+  Point p{x * stage.stageWidth() / cssW_, y * stage.stageHeight() / cssH_};
+  switch (kind) {
+    case 0:
+      if (touch && !fingerDown_) return;
+      rt_->pointerMove(p);
+      break;
+    case 1:
+      if (touch) fingerDown_ = true;
+      rt_->pointerDown(p);
+      break;
+    case 2:
+      rt_->pointerUp(p);
+      // No finger hovers after a tap.
+      if (touch) {
+        fingerDown_ = false;
+        rt_->pointerLeave();
+      }
+      break;
+    default:
+      fingerDown_ = false;
+      rt_->pointerLeave();
+      break;
+  }
+}
+
+void WebBackend::resize(double cssW, double cssH, double ratio) {
+  cssW_ = cssW, cssH_ = cssH;
+  int w = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
+  int h = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
+  renderer_.setOutputSize(w, h);
+  logDebug("page: drawing at ", w, "x", h, " pixels");
+}
+
+void WebBackend::setActive(bool active) {
+  if (!rt_ || scripted_ || active == active_) return;
+  active_ = active;
+  if (active) {
+    rt_->activate();
+  } else {
+    rt_->deactivate();
+  }
+}
+
+const std::string& WebBackend::driverLine(const std::string& line) {
+  if (!driver_) {
+    reply_ = "error: the page runs without the driver; open it with #driver";
+    return reply_;
+  }
+  driverOut_.str("");
+  Status s = driver_->runLine(line, ++driverLineNo_);
+  reply_ = driverOut_.str();
+  reply_ += s ? std::string("ok") : "error: " + s.error().message();
+  draw();
+  return reply_;
+}
+
+}  // namespace eq
+
+// --- the page's entry points --------------------------------------------------------
+extern "C" {
+EMSCRIPTEN_KEEPALIVE double eq_web_tick() { return eq::current ? eq::current->tick() : -2; }
+EMSCRIPTEN_KEEPALIVE void eq_web_pointer(int kind, double x, double y, int touch) {
+  if (eq::current) eq::current->pointer(kind, x, y, touch != 0);
+}
+EMSCRIPTEN_KEEPALIVE void eq_web_resize(double cssW, double cssH, double ratio) {
+  if (eq::current) eq::current->resize(cssW, cssH, ratio);
+}
+EMSCRIPTEN_KEEPALIVE void eq_web_active(int active) {
+  if (eq::current) eq::current->setActive(active != 0);
+}
+EMSCRIPTEN_KEEPALIVE const char* eq_web_driver(const char* line) {
+  static const char* none = "error: the app has not started";
+  return eq::current ? eq::current->driverLine(line).c_str() : none;
+}
+}
