@@ -181,7 +181,10 @@
     },
     postRun: [async () => {
       await Module.eqArtDecoded();
-      window.eqDriver = (line) => Module.UTF8ToString(Module.ccall('eq_web_driver', 'number', ['string'], [String(line)]));
+      window.eqDriver = (line) => Module.ccall('eq_web_driver', 'string', ['string'], [String(line)]);
+      // The records the storage service keeps: eqRecord(name, key) reads, with a JSON value it writes out.
+      window.eqRecord = (name, key, json) =>
+        Module.ccall('eq_web_record', 'string', ['string', 'string', 'string'], [name, key, json || '']);
       new ResizeObserver(resize).observe(canvas);
       resize();
       window.eqReady = true;

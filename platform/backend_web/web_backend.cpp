@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/backend_web/web_api.h"
 #include "platform/base/log.h"
+#include "platform/base/value_json.h"
 
 namespace eq {
 namespace {
@@ -140,6 +143,26 @@ EMSCRIPTEN_KEEPALIVE void eq_web_resize(double cssW, double cssH, double ratio) 
 }
 EMSCRIPTEN_KEEPALIVE void eq_web_active(int active) {
   if (eq::current) eq::current->setActive(active != 0);
+}
+// The storage service's records as the page sees them: a key set (a JSON value) and
+// written out, or read back as JSON ("null" for no value); "error: ..." on a refusal.
+EMSCRIPTEN_KEEPALIVE const char* eq_web_record(const char* record, const char* key, const char* json) {
+  static std::string reply;
+  eq::WebBackend* backend = eq::current;
+  if (!backend || !backend->runtime()) return "error: the app has not started";
+  eq::Result<eq::Record*> opened = backend->runtime()->storage().open(record);
+  if (!opened) return (reply = "error: " + opened.error().message()).c_str();
+  eq::Record& r = *opened.value();
+  if (json && *json) {
+    nlohmann::json value = nlohmann::json::parse(json, nullptr, false);
+    if (value.is_discarded()) return "error: not JSON";
+    r.set(key, eq::valueFromJson(value));
+    eq::Status written = r.writeOut();
+    reply = written ? "ok" : "error: " + written.error().message();
+  } else {
+    reply = eq::toJson(r.get(key)).dump();
+  }
+  return reply.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* eq_web_driver(const char* line) {
   static const char* none = "error: the app has not started";

@@ -27,6 +27,7 @@ class WebBackend {
   AudioOutput& audio() { return audio_; }
   CanvasRenderer& renderer() { return renderer_; }
   bool scripted() const { return scripted_; }
+  Runtime* runtime() const { return rt_; }
 
   // Hands the running runtime to the page's loop. Lives as long as the page.
   void attach(Runtime& runtime);

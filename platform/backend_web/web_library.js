@@ -288,7 +288,7 @@ var EqWebLibrary = {
   eqw_keep_png__deps: ['$EQW'],
   eqw_keep_png: function (id, pathPtr) {
     EQW.shots[UTF8ToString(pathPtr)] = EQW.canvases[id].toDataURL('image/png');
-    Module.eqShots = EQW.shots;
+    window.eqShots = EQW.shots;
   },
 
   eqw_keep_awake: function (on) {
