@@ -6,6 +6,8 @@
 //   --driver        virtual time, moved only by driver lines (window.eqDriver)
 //   --ads=demo      the demo ad service, as the desktop's --ads demo
 //   --movie=NAME    start this movie instead of the launcher
+#include <emscripten/emscripten.h>
+
 #include <memory>
 #include <string>
 
@@ -24,14 +26,32 @@ constexpr const char* kMovieFolder = "/assets/movies";
 constexpr const char* kDataFolder = "/data";
 constexpr int kMaxGames = 10;
 
-// Hands every SVG piece of a movie to the page, which decodes them all before the first frame.
+// Hands every SVG piece of a movie to the page to decode (the root movie's before the first frame).
 void preloadArt(const eq::MovieData& movie) {
   for (const auto& [name, symbol] : movie.symbols) {
     if (symbol.svg) eq::svgPieces().handleFor(*symbol.svg);
   }
 }
 
+eq::Runtime* runtime = nullptr;
+
 }  // namespace
+
+// The games the launcher can host, parsed after the first frame and their art handed to
+// the page, which decodes it while the player is still on the launcher.
+extern "C" EMSCRIPTEN_KEEPALIVE void eq_web_preload_games() {
+  if (!runtime) return;
+  for (int n = 1; n <= kMaxGames; ++n) {
+    std::string name = "Game" + std::to_string(n);
+    if (!eq::pathExists(std::string(kMovieFolder) + "/" + name + eq::kMovieExtension)) continue;
+    auto game = runtime->movieByName(name);
+    if (game) {
+      preloadArt(*game.value());
+    } else {
+      eq::logError("load: ", game.error().message());
+    }
+  }
+}
 
 int main(int argc, char** argv) {
   bool scripted = false, demoAds = false;
@@ -71,19 +91,9 @@ int main(int argc, char** argv) {
   if (ads) {
     if (std::unique_ptr<eq::DisplayObject> overlay = ads->makeOverlay()) rt->stage().addChild(std::move(overlay));
   }
-  // The games the launcher can host, parsed now so their art is decoded before they are chosen.
-  for (int n = 1; n <= kMaxGames; ++n) {
-    std::string name = "Game" + std::to_string(n);
-    if (!eq::pathExists(std::string(kMovieFolder) + "/" + name + eq::kMovieExtension)) continue;
-    auto game = rt->movieByName(name);
-    if (game) {
-      preloadArt(*game.value());
-    } else {
-      eq::logError("load: ", game.error().message());
-    }
-  }
   eq::logInfo("started movie ", movie, " (", rt->stage().stageWidth(), "x", rt->stage().stageHeight(), " at ",
               rt->stage().frameRate(), " fps)", scripted ? " for the driver" : "");
+  runtime = rt;
   backend->attach(*rt);
   return 0;
 }

@@ -2,7 +2,6 @@
 // frame loop, pointer input, activation, sound and the driver hook (window.eqDriver).
 'use strict';
 (function () {
-  const started = performance.now();
   const canvas = document.getElementById('stage');
   const status = document.getElementById('status');
   const params = new URLSearchParams(location.hash.slice(1));
@@ -55,9 +54,18 @@
     if (window.eqFrameTimes) window.eqFrameTimes.push(t1 - t0);
     if (firstFrame) {
       firstFrame = false;
-      window.eqFirstFrameMs = Math.round(t1 - started);
+      window.eqFirstFrameMs = Math.round(t1);  // from the start of the page's navigation
       status.remove();
       console.log('first frame presented after ' + window.eqFirstFrameMs + ' ms');
+      // The games' art decodes while the player looks at the launcher.
+      setTimeout(() => {
+        Module._eq_web_preload_games();
+        Module.eqArtDecoded().then(() => {
+          Module._eq_web_art_arrived();
+          window.eqGamesReady = true;
+          wake();
+        });
+      }, 0);
     }
     schedule(next);
   }
@@ -180,7 +188,9 @@
       else audio.resume();
     },
     postRun: [async () => {
+      mark('main done');
       await Module.eqArtDecoded();
+      mark('art decoded');
       window.eqDriver = (line) => Module.ccall('eq_web_driver', 'string', ['string'], [String(line)]);
       // The records the storage service keeps: eqRecord(name, key) reads, with a JSON value it writes out.
       window.eqRecord = (name, key, json) =>
@@ -191,7 +201,12 @@
     }],
   };
 
+  // When each start-up step ended, from the start of the navigation (tests/web/measure.mjs).
+  const marks = window.eqStartMarks = {};
+  const mark = (name) => { marks[name] = Math.round(performance.now()); };
+  Module.preRun = [() => mark('module loaded')];
   loadFonts().then((css) => {
+    mark('fonts loaded');
     Module.eqFontFaces = css;
     const script = document.createElement('script');
     script.src = 'escape-quartet.js';

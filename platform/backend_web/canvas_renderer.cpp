@@ -89,6 +89,11 @@ void CanvasRenderer::setOutputSize(int w, int h) {
   needFull_ = true;
 }
 
+void CanvasRenderer::artArrived() {
+  dropCaches();
+  needFull_ = true;
+}
+
 void CanvasRenderer::setBackground(Color color) {
   if (color == background_) return;
   background_ = color;

@@ -49,6 +49,8 @@ class CanvasRenderer final : public Renderer {
   // Keeps the frame for the page under `path` (window.eqShots) rather than on a disk.
   Status writePng(const std::string& path) const override;
   Status renderToPng(const Stage& stage, int width, int height, const std::string& path) override;
+  // SVG pieces finished decoding after they were first drawn: every raster is made again.
+  void artArrived();
 
  private:
   struct PaintCtx {

@@ -141,6 +141,9 @@ EMSCRIPTEN_KEEPALIVE void eq_web_pointer(int kind, double x, double y, int touch
 EMSCRIPTEN_KEEPALIVE void eq_web_resize(double cssW, double cssH, double ratio) {
   if (eq::current) eq::current->resize(cssW, cssH, ratio);
 }
+EMSCRIPTEN_KEEPALIVE void eq_web_art_arrived() {
+  if (eq::current) eq::current->renderer().artArrived();
+}
 EMSCRIPTEN_KEEPALIVE void eq_web_active(int active) {
   if (eq::current) eq::current->setActive(active != 0);
 }

@@ -26,9 +26,12 @@ var EqWebLibrary = {
       }
       var root = doc.documentElement;
       var ser = new XMLSerializer();
-      var body = '';
-      var defs = root.getElementsByTagName('defs');
-      for (var i = 0; i < defs.length; ++i) body += ser.serializeToString(defs[i]);
+      if (doc.eqDefs === undefined) {
+        doc.eqDefs = '';
+        var defs = root.getElementsByTagName('defs');
+        for (var i = 0; i < defs.length; ++i) doc.eqDefs += ser.serializeToString(defs[i]);
+      }
+      var body = doc.eqDefs;
       var el = id ? doc.getElementById(id) : null;
       if (id && !el) return null;
       if (!el) {
@@ -91,8 +94,12 @@ var EqWebLibrary = {
   eqw_attach_stage: function () {
     EQW.canvases[0] = Module.canvas;
     EQW.fontFaces = Module.eqFontFaces || '';
-    // The shell waits on this before the first frame.
-    Module.eqArtDecoded = function () { return Promise.all(EQW.pending); };
+    // Settles when every piece handed over so far is decoded (or failed).
+    Module.eqArtDecoded = function () {
+      var batch = EQW.pending;
+      EQW.pending = [];
+      return Promise.all(batch);
+    };
   },
   eqw_canvas_new__deps: ['$EQW'],
   eqw_canvas_new: function (w, h) {

@@ -171,14 +171,14 @@ test('records live in local storage across reloads; a corrupt one is set aside f
   assert.equal(await page.evaluate(() => window.eqRecord('webtest', 'score', '42')), 'ok');
   assert.equal(await page.evaluate(() => window.eqRecord('webtest', 'path', '["hall",2,true]')), 'ok');
   await page.reload();
-  await page.waitForFunction('window.eqReady === true');
+  await page.waitForFunction('window.eqGamesReady === true');
   const read = async (key) => JSON.parse(await page.evaluate((k) => window.eqRecord('webtest', k), key));
   assert.equal(await read('score'), 42);
   assert.deepEqual(await read('path'), ['hall', 2, true]);
 
   await page.evaluate(() => localStorage.setItem('escape-quartet/webtest.record.json', '{"format": 1, "values": {'));
   await page.reload();
-  await page.waitForFunction('window.eqReady === true');
+  await page.waitForFunction('window.eqGamesReady === true');
   // The backup holds the copy before the last write-out.
   assert.equal(await read('score'), 42);
   assert.equal(await read('path'), null);

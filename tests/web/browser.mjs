@@ -48,7 +48,7 @@ export async function openApp(browser, url, hash = '', {viewport = {width: 800, 
   if (emulate) await page.emulate(emulate);
   else await page.setViewport(viewport);
   await page.goto(url + (hash ? '#' + hash : ''));
-  await page.waitForFunction('window.eqReady === true', {timeout: 30000});
+  await page.waitForFunction('window.eqGamesReady === true', {timeout: 30000});
   return {page, problems};
 }
 
