@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/backend_web/canvas_renderer.h"
+#include "platform/backend_web/web_api.h"
 #include "platform/render/box_blur.h"
 
 namespace eq {
@@ -81,6 +82,31 @@ void applyFiltersToPixels(std::vector<uint32_t>& px, int w, int h, const std::ve
     if (const auto* g = std::get_if<GlowFilter>(&f)) glow(px, w, h, *g, sx, sy);
     if (const auto* b = std::get_if<BlurFilter>(&f)) blur(px, w, h, *b, sx, sy);
   }
+}
+
+std::vector<uint32_t> readCanvasPixels(int canvas, int w, int h) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+  eqw_read_rgba(canvas, rgba.data(), w, h);
+  std::vector<uint32_t> out(static_cast<size_t>(w) * h);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const uint8_t* p = &rgba[i * 4];
+    uint32_t a = p[3];
+    auto pm = [a](uint32_t c) { return (c * a + 127) / 255; };
+    out[i] = a << 24 | pm(p[0]) << 16 | pm(p[1]) << 8 | pm(p[2]);
+  }
+  return out;
+}
+
+void writeCanvasPixels(int canvas, const std::vector<uint32_t>& px, int w, int h) {
+  std::vector<uint8_t> rgba(px.size() * 4, 0);
+  for (size_t i = 0; i < px.size(); ++i) {
+    uint32_t v = px[i], a = v >> 24;
+    if (a == 0) continue;
+    auto straight = [a](uint32_t c) { return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a)); };
+    uint8_t* p = &rgba[i * 4];
+    p[0] = straight((v >> 16) & 255), p[1] = straight((v >> 8) & 255), p[2] = straight(v & 255), p[3] = static_cast<uint8_t>(a);
+  }
+  eqw_write_rgba(canvas, rgba.data(), w, h);
 }
 
 }  // namespace eq

@@ -58,9 +58,9 @@ size_t CanvasRenderer::RasterKeyHash::operator()(const RasterKey& k) const {
 }
 
 void CanvasRenderer::FilterEntry::release() {
-  if (content) eqw_canvas_free(content);
   if (result) eqw_canvas_free(result);
-  content = result = 0;
+  result = 0;
+  pixels.clear();
 }
 
 CanvasRenderer::CanvasRenderer(int canvas) : frame_(canvas), ownsFrame_(false) {}
@@ -154,7 +154,7 @@ bool CanvasRenderer::render(const Stage& stage) {
 
   trimRasters();
   stats_.cacheBytes = rasterBytes_;
-  for (const auto& [o, e] : filtered_) stats_.cacheBytes += static_cast<size_t>(e.w) * e.h * 4 * 2;
+  for (const auto& [o, e] : filtered_) stats_.cacheBytes += static_cast<size_t>(e.w) * e.h * 4 * 2;  // pixels and result
   return true;
 }
 
@@ -315,12 +315,10 @@ void CanvasRenderer::paintFiltered(const DisplayObject& o, const Matrix& m, doub
   CachedPlacement p = cachedPlacement(m, o.localBounds(), 1 + reach.x, 1 + reach.y);
   if (p.surface.empty || p.surface.w * p.surface.h > 4.0 * width_ * height_ + 4e6) return;
   int w = static_cast<int>(p.surface.w), h = static_cast<int>(p.surface.h);
-  auto filtered = [&](int content) {
-    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
-    eqw_read_pixels(content, px.data(), w, h);
+  auto filtered = [&](std::vector<uint32_t> px) {
     applyFiltersToPixels(px, w, h, o.filters(), sx, sy);
     int result = eqw_canvas_new(w, h);
-    eqw_write_pixels(result, px.data(), w, h);
+    writeCanvasPixels(result, px, w, h);
     return result;
   };
   int result = 0;
@@ -329,9 +327,11 @@ void CanvasRenderer::paintFiltered(const DisplayObject& o, const Matrix& m, doub
     FilterEntry& e = filtered_[&o];
     uint64_t sig = contentSignature(o);
     LinearKey lk = LinearKey::of(m);
-    if (!e.content || e.contentSig != sig || !(e.linear == lk)) {
+    if (e.pixels.empty() || e.contentSig != sig || !(e.linear == lk)) {
       e.release();
-      e.content = renderContent(o, p, m, pc);
+      int content = renderContent(o, p, m, pc);
+      e.pixels = readCanvasPixels(content, w, h);
+      eqw_canvas_free(content);
       e.contentSig = sig;
       e.linear = lk;
       e.w = w, e.h = h;
@@ -339,7 +339,7 @@ void CanvasRenderer::paintFiltered(const DisplayObject& o, const Matrix& m, doub
     }
     if (!e.result || e.filters != o.filters()) {
       if (e.result) eqw_canvas_free(e.result);
-      e.result = filtered(e.content);
+      e.result = filtered(e.pixels);
       e.filters = o.filters();
     } else {
       ++stats_.cacheHits;
@@ -347,8 +347,9 @@ void CanvasRenderer::paintFiltered(const DisplayObject& o, const Matrix& m, doub
     result = e.result;
   } else {
     int content = renderContent(o, p, m, pc);
-    result = filtered(content);
+    std::vector<uint32_t> px = readCanvasPixels(content, w, h);
     eqw_canvas_free(content);
+    result = filtered(std::move(px));
     owned = true;
   }
   ++stats_.piecesDrawn;

@@ -4,7 +4,7 @@
 //   - a frame whose stage revision and size are unchanged is skipped;
 //   - the scene tracker finds the damaged area; only pieces meeting it are painted, clipped to it;
 //   - leaf art is blitted from an offscreen canvas made once per (art, device scale);
-//   - filtered objects keep their offscreen content and filtered result per object;
+//   - filtered objects keep their content's pixels and filtered result per object;
 //   - glow and blur are the platform's own box blurs on the content's pixels, so both
 //     renderers draw them alike; masks clip by the mask's drawn coverage.
 // The frame lives in the page's stage canvas, so pixels() is empty here.
@@ -80,8 +80,9 @@ class CanvasRenderer final : public Renderer {
     uint64_t contentSig = 0;
     LinearKey linear;
     std::vector<Filter> filters;
-    int content = 0, result = 0;
+    int result = 0;
     int w = 0, h = 0;
+    std::vector<uint32_t> pixels;  // the content's, read once, so a changed filter reads nothing back
     void release();
   };
 
@@ -125,5 +126,8 @@ void drawShapeArt(int canvas, const ShapeArt& art);
 // Filters on premultiplied ARGB32 pixels, as the Cairo renderer applies them (canvas_filters.cpp).
 void applyFiltersToPixels(std::vector<uint32_t>& pixels, int w, int h, const std::vector<Filter>& filters,
                           double scaleX, double scaleY);
+// A canvas's pixels as premultiplied ARGB32 words, and back.
+std::vector<uint32_t> readCanvasPixels(int canvas, int w, int h);
+void writeCanvasPixels(int canvas, const std::vector<uint32_t>& pixels, int w, int h);
 
 }  // namespace eq

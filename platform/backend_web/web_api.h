@@ -52,9 +52,9 @@ void eqw_draw_text(int canvas, const char* text, const char* family, double size
                    double h);
 
 // --- pixels ---------------------------------------------------------------------------
-// Premultiplied ARGB32 words (as the platform's PixelView), w x h from the canvas's origin.
-void eqw_read_pixels(int canvas, uint32_t* out, int w, int h);
-void eqw_write_pixels(int canvas, const uint32_t* in, int w, int h);
+// Straight (not premultiplied) RGBA bytes, w x h from the canvas's origin, as ImageData has them.
+void eqw_read_rgba(int canvas, uint8_t* out, int w, int h);
+void eqw_write_rgba(int canvas, const uint8_t* in, int w, int h);
 // Keeps the canvas as a PNG under `path` for the page (driver screenshots).
 void eqw_keep_png(int canvas, const char* path);
 

@@ -11,7 +11,8 @@ var EqWebLibrary = {
     fontFaces: '',     // @font-face rules embedded into SVG pieces that hold text
     shots: {},         // driver screenshots: path -> PNG data URL
     textWarned: false,
-    ctx: function (id) { return EQW.canvases[id].getContext('2d'); },
+    contexts: [],      // each canvas's 2D context, looked up once
+    ctx: function (id) { return EQW.contexts[id] || (EQW.contexts[id] = EQW.canvases[id].getContext('2d')); },
     rgba: function (r, g, b, a) {
       var c = function (v) { return Math.max(0, Math.min(255, Math.round(v * 255))); };
       return 'rgba(' + c(r) + ',' + c(g) + ',' + c(b) + ',' + Math.max(0, Math.min(1, a)) + ')';
@@ -93,6 +94,7 @@ var EqWebLibrary = {
   eqw_attach_stage__deps: ['$EQW'],
   eqw_attach_stage: function () {
     EQW.canvases[0] = Module.canvas;
+    EQW.contexts[0] = null;
     EQW.fontFaces = Module.eqFontFaces || '';
     // Settles when every piece handed over so far is decoded (or failed).
     Module.eqArtDecoded = function () {
@@ -108,6 +110,7 @@ var EqWebLibrary = {
     c.height = Math.max(1, h);
     var id = EQW.freeIds.length ? EQW.freeIds.pop() : EQW.canvases.length;
     EQW.canvases[id] = c;
+    EQW.contexts[id] = null;
     return id;
   },
   eqw_canvas_free__deps: ['$EQW'],
@@ -115,6 +118,7 @@ var EqWebLibrary = {
     if (id <= 0 || !EQW.canvases[id]) return;
     EQW.canvases[id].width = 0;  // gives the pixels back at once
     EQW.canvases[id] = null;
+    EQW.contexts[id] = null;
     EQW.freeIds.push(id);
   },
   eqw_stage_size__deps: ['$EQW'],
@@ -264,33 +268,14 @@ var EqWebLibrary = {
     ctx.restore();
   },
 
-  eqw_read_pixels__deps: ['$EQW'],
-  eqw_read_pixels: function (id, out, w, h) {
-    var data = EQW.ctx(id).getImageData(0, 0, w, h).data;
-    var words = HEAPU32.subarray(out >> 2, (out >> 2) + w * h);
-    for (var i = 0, j = 0; i < words.length; ++i, j += 4) {
-      var al = data[j + 3];
-      var f = al / 255;
-      words[i] = ((al << 24) | (Math.round(data[j] * f) << 16) | (Math.round(data[j + 1] * f) << 8) |
-                  Math.round(data[j + 2] * f)) >>> 0;
-    }
+  eqw_read_rgba__deps: ['$EQW'],
+  eqw_read_rgba: function (id, out, w, h) {
+    HEAPU8.set(EQW.ctx(id).getImageData(0, 0, w, h).data, out);
   },
-  eqw_write_pixels__deps: ['$EQW'],
-  eqw_write_pixels: function (id, input, w, h) {
-    var ctx = EQW.ctx(id);
-    var image = ctx.createImageData(w, h);
-    var data = image.data;
-    var words = HEAPU32.subarray(input >> 2, (input >> 2) + w * h);
-    for (var i = 0, j = 0; i < words.length; ++i, j += 4) {
-      var v = words[i], al = v >>> 24;
-      if (al === 0) continue;
-      var f = 255 / al;
-      data[j] = Math.min(255, Math.round(((v >>> 16) & 255) * f));
-      data[j + 1] = Math.min(255, Math.round(((v >>> 8) & 255) * f));
-      data[j + 2] = Math.min(255, Math.round((v & 255) * f));
-      data[j + 3] = al;
-    }
-    ctx.putImageData(image, 0, 0);
+  eqw_write_rgba__deps: ['$EQW'],
+  eqw_write_rgba: function (id, input, w, h) {
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, input, w * h * 4).slice();
+    EQW.ctx(id).putImageData(new ImageData(bytes, w, h), 0, 0);
   },
   eqw_keep_png__deps: ['$EQW'],
   eqw_keep_png: function (id, pathPtr) {

@@ -62,7 +62,17 @@ async function done(app) {
 for (const game of games) {
   test(`${game.name}: its scripts pass in the page`, async () => {
     const app = await fresh('driver');
-    await play(app.page, scriptLines(game.scripts));
+    await play(app.page, scriptLines([game.scripts[0]]));
+    // A classic game's end screen links to more games: a new tab, cut off from this page.
+    if ((await drive(app.page, 'expect moregames visible true')) === 'ok') {
+      await app.page.evaluate(() => { window.eqOpened = []; window.open = (...a) => { window.eqOpened.push(a); return null; }; });
+      assert.equal(await drive(app.page, 'tap moregames'), 'ok');
+      const [[url, target, features]] = await app.page.evaluate(() => window.eqOpened);
+      assert.match(url, /^https:\/\/[^/]+\/store\/apps\/developer\?id=[^&]+&hl=/);
+      assert.equal(target, '_blank');
+      assert.match(features, /noopener/);
+    }
+    await play(app.page, scriptLines(game.scripts.slice(1)));
     await done(app);
   });
 }
