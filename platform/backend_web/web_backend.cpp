@@ -147,6 +147,10 @@ EMSCRIPTEN_KEEPALIVE void eq_web_art_arrived() {
 EMSCRIPTEN_KEEPALIVE void eq_web_active(int active) {
   if (eq::current) eq::current->setActive(active != 0);
 }
+// Whether the runtime is in the foreground, as its last activation said.
+EMSCRIPTEN_KEEPALIVE int eq_web_is_active() {
+  return eq::current && eq::current->runtime() && eq::current->runtime()->active() ? 1 : 0;
+}
 // The storage service's records as the page sees them: a key set (a JSON value) and
 // written out, or read back as JSON ("null" for no value); "error: ..." on a refusal.
 EMSCRIPTEN_KEEPALIVE const char* eq_web_record(const char* record, const char* key, const char* json) {

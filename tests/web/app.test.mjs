@@ -174,6 +174,29 @@ test('a touch on an emulated phone is one tap, and so is a mouse click', async (
   await done(desk);
 });
 
+test('losing focus or being hidden sends the app to the background, and coming back brings it forward', async () => {
+  const app = await fresh('');
+  const {page} = app;
+  const active = () => page.evaluate(() => new Promise((ok) => setTimeout(() => ok(Module._eq_web_is_active()), 200)));
+  assert.equal(await active(), 1);
+  await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+  assert.equal(await active(), 0);
+  await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+  assert.equal(await active(), 1);
+  // Hidden: the page's visibility as a tab switch reports it.
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', {configurable: true, get: () => true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  assert.equal(await active(), 0);
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', {configurable: true, get: () => false});
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  assert.equal(await active(), 1);
+  await done(app);
+});
+
 test('records live in local storage across reloads; a corrupt one is set aside for the last good copy', async () => {
   const app = await fresh('');
   const {page} = app;
