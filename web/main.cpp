@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/modules.h"
+#include "launcher/launcher_mc.h"
 #include "platform/backend_web/web_backend.h"
 #include "platform/backend_web/web_storage_files.h"
 #include "platform/base/log.h"
@@ -51,6 +52,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void eq_web_preload_games() {
       eq::logError("load: ", game.error().message());
     }
   }
+}
+
+// Escape resumes from the launcher's pause panel, as in the desktop window.
+extern "C" EMSCRIPTEN_KEEPALIVE void eq_web_escape_key() {
+  if (!runtime) return;
+  if (auto* launcher = dynamic_cast<eq::launcher::LauncherMc*>(runtime->rootClip())) launcher->resumeFromKey();
+}
+
+// The page may be closed or frozen next: every open record goes out now.
+extern "C" EMSCRIPTEN_KEEPALIVE void eq_web_page_hidden() {
+  if (runtime) (void)runtime->storage().writeOutAll();
 }
 
 int main(int argc, char** argv) {

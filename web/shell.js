@@ -84,12 +84,13 @@
     return [e.clientX - r.left, e.clientY - r.top];
   }
   function send(kind, e) {
+    if (!window.eqReady) return;  // nothing reaches the app before it runs
     const [x, y] = place(e);
     Module._eq_web_pointer(kind, x, y, e.pointerType === 'touch' || e.pointerType === 'pen' ? 1 : 0);
     wake();
   }
   canvas.addEventListener('pointerdown', (e) => {
-    if (!e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0)) return;
+    if (!window.eqReady || !e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0)) return;
     e.preventDefault();
     canvas.setPointerCapture(e.pointerId);
     firstGesture(e);
@@ -108,14 +109,28 @@
   // --- activation: hidden or unfocused is in the background ---------------------------
   let focused = true;
   function activity() {
+    if (!window.eqReady) return;
     Module._eq_web_active(!document.hidden && focused ? 1 : 0);
     if (!document.hidden) acquireWakeLock();
     wake();
   }
-  document.addEventListener('visibilitychange', activity);
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden && window.eqReady) Module._eq_web_page_hidden();
+    activity();
+  });
   window.addEventListener('blur', () => { focused = false; activity(); });
   window.addEventListener('focus', () => { focused = true; activity(); });
-  window.addEventListener('pagehide', () => { focused = false; activity(); });
+  window.addEventListener('pagehide', () => {
+    if (window.eqReady) Module._eq_web_page_hidden();
+    focused = false;
+    activity();
+  });
+  window.addEventListener('keydown', (e) => {
+    if (e.key === 'Escape' && window.eqReady) {
+      Module._eq_web_escape_key();
+      wake();
+    }
+  });
 
   // --- device services -----------------------------------------------------------------
   let keepAwake = false, wakeLock = null;
@@ -198,6 +213,7 @@
       new ResizeObserver(resize).observe(canvas);
       resize();
       window.eqReady = true;
+      if (document.hidden || !focused) activity();  // it went to the background while loading
     }],
   };
 

@@ -5,6 +5,9 @@
 
 namespace eq {
 namespace {
+// Local storage holds a few megabytes a site; a record is far smaller.
+constexpr std::size_t kMaxCopyBytes = 8u << 20;
+
 Status refused(const std::string& path) {
   return Error{path, "the browser refused to keep it (local storage full or switched off for this site)"};
 }
@@ -25,7 +28,13 @@ Status WebStorageFiles::writeNew(const std::string& path, std::string_view bytes
 }
 
 Status WebStorageFiles::keepCopy(const std::string& from, const std::string& to) {
-  if (!eqw_store_copy(webStorageKey(from).c_str(), webStorageKey(to).c_str())) return refused(to);
+  // The copy the store just found good, not the stored item, which another tab may have
+  // written since.
+  FileRead read = readWholeFile(from, kMaxCopyBytes);
+  if (read.kind != FileRead::Kind::Read) return Error{from, "cannot copy: " + (read.reason.empty() ? "missing" : read.reason)};
+  if (!eqw_store_set(webStorageKey(to).c_str(), reinterpret_cast<const uint8_t*>(read.bytes.data()),
+                     static_cast<int>(read.bytes.size())))
+    return refused(to);
   return memory_->keepCopy(from, to);
 }
 

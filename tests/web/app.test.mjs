@@ -209,12 +209,17 @@ test('records live in local storage across reloads; a corrupt one is set aside f
   assert.equal(await read('score'), 42);
   assert.deepEqual(await read('path'), ['hall', 2, true]);
 
-  await page.evaluate(() => localStorage.setItem('escape-quartet/webtest.record.json', '{"format": 1, "values": {'));
-  await page.reload();
+  // Spoil the stored record while no page of the app runs (another page of the same site).
+  await page.goto(server.url + 'icon.svg');
+  const backup = await page.evaluate(() => {
+    localStorage.setItem('escape-quartet/webtest.record.json', '{"format": 1, "values": {');
+    return JSON.parse(localStorage.getItem('escape-quartet/webtest.record.json.bak')).values;
+  });
+  await page.goto(server.url);
   await page.waitForFunction('window.eqGamesReady === true');
-  // The backup holds the copy before the last write-out.
+  // The last good copy is read instead, and the spoilt one is kept aside.
   assert.equal(await read('score'), 42);
-  assert.equal(await read('path'), null);
+  assert.deepEqual(await read('path'), backup.path ?? null);
   const kept = await page.evaluate(() => localStorage.getItem('escape-quartet/webtest.record.json.corrupt-1'));
   assert.equal(kept, '{"format": 1, "values": {');
   await done(app);

@@ -14,6 +14,11 @@ const types = {
 export function serve(root) {
   const server = http.createServer((req, res) => {
     const rel = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    if (rel === 'favicon.ico') {  // asked for by pages without an icon of their own
+      res.writeHead(204);
+      res.end();
+      return;
+    }
     const file = path.resolve(root, rel);
     if (!file.startsWith(path.resolve(root) + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404);
