@@ -226,9 +226,8 @@ test('records live in local storage across reloads; a corrupt one is set aside f
 });
 
 test('a Quenby game continues after a page reload', async (t) => {
-  const before = 'tests/games/quenby/scripts/reload_before.eqs', after = 'tests/games/quenby/scripts/reload_after.eqs';
-  if (!fs.existsSync(path.join(root, 'assets/movies/Game4.movie.json')) || !fs.existsSync(path.join(root, before))) {
-    t.skip(`Quenby (Game4) is not in this build yet; this runs once ${before} and ${after} exist`);
+  if (!fs.existsSync(path.join(root, 'assets/movies/Game4.movie.json'))) {
+    t.skip('Quenby (Game4) is not in this build yet; this runs once its movie is in assets/movies');
     return;
   }
   const app = await fresh('driver');
