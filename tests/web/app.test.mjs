@@ -231,9 +231,9 @@ test('a Quenby game continues after a page reload', async (t) => {
     return;
   }
   const app = await fresh('driver');
-  await play(app.page, scriptLines([before]));
+  await play(app.page, scriptLines(['tests/web/quenby_reload_before.eqs']));
   await app.page.reload();
-  await app.page.waitForFunction('window.eqReady === true');
-  await play(app.page, scriptLines([after]));
+  await app.page.waitForFunction('window.eqGamesReady === true');
+  await play(app.page, scriptLines(['tests/web/quenby_reload_after.eqs']));
   await done(app);
 });
