@@ -257,6 +257,11 @@ var EqWebLibrary = {
     ctx.textAlign = 'left';
     var m = ctx.measureText('Hg');
     var ascent = m.fontBoundingBoxAscent, descent = m.fontBoundingBoxDescent;
+    if (!(ascent > 0) || !(descent >= 0)) {
+      // Browsers without font metrics: DejaVu's own ascent and descent.
+      ascent = size * 0.928;
+      descent = size * 0.236;
+    }
     var lines = EQW.wrapLines(ctx, text, w, wrap);
     var y = ascent;
     for (var i = 0; i < lines.length; ++i) {
