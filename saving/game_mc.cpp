@@ -151,6 +151,9 @@ void GameMc::gameFrame() {
   if (DisplayObject* b = part("btnMute")) b->bind(EventType::Click, this, &GameMc::soundActions);
   pausevar = false;
   mapVis = false;
+  // Plain clips play on their own; these two show what the game says.
+  if (Clip* map = clipPart("map_mc")) map->gotoAndStop(1);
+  setMuteLook(1);
   mainbgarr.assign(1, "");
   inventory_->gameFrame();
   context()->after(*this, kStartDelayMs, [this] { startgame(); });
