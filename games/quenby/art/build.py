@@ -6,6 +6,16 @@ The movie files are generated: edit this folder, not the JSON or SVG it writes."
 from movie import Movie
 import chrome
 import living
+import kitchen
+import loft
+import porch
+import greenhouse
+import cellar
+import woodshed
+import pond
+import forest
+import gate
+import inner
 import pickups
 import sounds
 import walkthrough
@@ -23,7 +33,7 @@ def setup():
     return m
 
 
-SCENES = [living]
+SCENES = [living, kitchen, loft, porch, greenhouse, cellar, woodshed, pond, forest, gate]
 
 
 def build():
@@ -35,8 +45,10 @@ def build():
     for sc in SCENES:
         sc.room(m)
         sc.clips(m)
-        content += sc.room_children(m)
-        content += sc.zooms(m)
+        zoom_kids, copies = sc.zooms(m)
+        content += sc.room_children(m, copies)
+        content += zoom_kids
+    content += inner.build(m)
     content += chrome.strip(m)
     content += chrome.hud(m)
     content += chrome.back_buttons(m)

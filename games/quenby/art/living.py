@@ -367,10 +367,10 @@ def zooms(m):
     out += [m.art("zoom34", 0, 0, frames=F(34)),
             pickup(29, *place(TREE_Z, 242, 462), scale=0.7, frame=F(34)),
             {"symbol": "QuenbyBoard10", "name": "board10", "x": x, "y": y, "scale": s, "frames": F(34)}]
-    return out
+    return out, []
 
 
-def room_children(m):
+def room_children(m, extra):
     f = world.main(1)
     out = [m.art("room_main1", 0, 0, frames=f)]
     # what the close-ups hold, shown where they stand (taps go to the close-ups)

@@ -66,3 +66,10 @@ def nopointer(child):
     child = dict(child)
     child["pointer"] = False
     return child
+
+
+def caption(s, x, y, w, h, frames, size=13, align="left"):
+    """A hint written on a dark card, readable over any art."""
+    return [{"shape": {"items": [{"roundRect": [x - 10, y - 8, w + 20, h + 16], "radius": 12, "fill": "#1b2640e0"}]},
+             "frames": frames, "pointer": False},
+            dict(text(s, w, h, size=size, color="#fff6dc", wrap=True, bold=False, align=align, x=x, y=y), frames=frames)]
