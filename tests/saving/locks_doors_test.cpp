@@ -25,7 +25,7 @@ TEST_F(SavingGame, ALockShownBeforeItsClueIgnoresItsButtonsUntilShownAgain) {
   run("wait 600\nexpect board5 label end");
   EXPECT_TRUE(data().seen_c[1]);
   run(presses("lock1", {0, 2, 3, 1}) + "expect lock1.b2 frame 1\nwait 500\nexpect lock1 frame 1");
-  run("tap downbtn\ntap zoom12");
+  run("expect lock1.sleep visible true\ntap downbtn\ntap zoom12\nexpect lock1.sleep visible false");
   run(presses("lock1", {0, 2, 3, 1}) + "expect lock1.b4 frame 2");
   EXPECT_TRUE(data().code_c[1]);
   run("expect lock1 frame 1\nwait 800\nexpect lock1 frame 10");

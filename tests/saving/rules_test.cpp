@@ -117,6 +117,7 @@ TEST_F(SavingGame, TheEndClearsTheRecordShowsTheScoreAndPlaysAgain) {
   EXPECT_FALSE(exists("crazysgs.record.json.bak"));
   int32_t seconds = data().timeCount;
   run("expect score_txt text " + std::to_string(GameMc::scoreFor(seconds)));
+  run("expect time_txt text " + GameMc::clockText(seconds));
   wait(3000);
   EXPECT_EQ(data().timeCount, seconds) << "the clock stopped";
   run("tap playAgain\nexpect gameMc frame 1\nexpect continuebtn visible false");
