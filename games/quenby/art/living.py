@@ -304,7 +304,9 @@ def clips(m):
                                   keys=[{"frame": 2, "alpha": 0, "tween": True}, {"frame": 5, "alpha": 1}])), [2, 6]),
              m.art("gift_box", 200, 440),
              span(m.art("gift_lid", 196, 430), [1, 3]),
-             span(nopointer(m.art("gift_lid", 226, 392, rotation=-30)), [4, 6])]
+             span(nopointer(m.art("gift_lid", 226, 392, rotation=-30)), [4, 6]),
+             # the last piece rises out of the open gift; it is taken from the tree's last frame
+             span(pickup(29, 242, 446, scale=0.9), 6)]
     m.symbol(kit.CLIPS, "QuenbyBoard10", clip(kids, frames=6, labels={"end": 6}, cls="SetTarget"))
 
 
@@ -365,7 +367,6 @@ def zooms(m):
            C.vignette(d, strength=0.4)]
     m.piece("zooms", "zoom34", 800, 400, bg)
     out += [m.art("zoom34", 0, 0, frames=F(34)),
-            pickup(29, *place(TREE_Z, 242, 462), scale=0.7, frame=F(34)),
             {"symbol": "QuenbyBoard10", "name": "board10", "x": x, "y": y, "scale": s, "frames": F(34)}]
     return out, []
 
@@ -378,7 +379,6 @@ def room_children(m, extra):
     out.append(pickup(22, *place(CLOCK_R, 110, 292), scale=CLOCK_R[2] * 0.9, room=True, frame=f))
     out.append({"symbol": "QuenbyBoard2", "name": "board2", "x": CLOCK_R[0], "y": CLOCK_R[1], "scale": CLOCK_R[2],
                 "pointer": False, "frames": f})
-    out.append(pickup(29, *place(TREE_R, 242, 462), scale=TREE_R[2] * 0.7, room=True, frame=f))
     out.append({"symbol": "QuenbyBoard10", "name": "board10", "x": TREE_R[0], "y": TREE_R[1], "scale": TREE_R[2],
                 "pointer": False, "frames": f})
     out += [tap("zoom1", 456, 64, 126, 130, f), tap("zoom2", 150, 96, 182, 56, f),
