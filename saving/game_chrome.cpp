@@ -147,6 +147,7 @@ void GameMc::congFrame() {
   stop();
   gameScore = scoreFor(data().timeCount);
   if (auto* t = dynamic_cast<TextField*>(part("score_txt"))) t->setText(std::to_string(gameScore));
+  if (auto* t = dynamic_cast<TextField*>(part("time_txt"))) t->setText(clockText(data().timeCount));
   context()->after(*this, kPlayAgainArmMs, [this] { goverBgFun(); });
 }
 

@@ -104,33 +104,43 @@ void SlotInventory::hideinventary() {
     if (DisplayObject* mask = content->childByName("mask")) box->setMask(mask);
     box->setX(0);
   }
+  // The taken slots of the record, in slot order; a hand-made or damaged record may
+  // repeat an item or leave gaps, and the strip is always packed from slot 1.
+  std::vector<SlotEntry> entries;
   std::vector<bool> seen(static_cast<size_t>(kMaxItemNumber) + 1, false);
+  bool gap = false, gapped = false;
+  for (int i = 1; i <= kSlotCount && saved; ++i) {
+    ContainerMc* s = slot(i);
+    std::optional<SlotEntry> entry = s ? rec.slot(i, std::min(s->totalFrames(), game_.content().highestItem())) : std::nullopt;
+    if (entry && seen[static_cast<size_t>(entry->item)]) {
+      logWarn("save record: \"", slotKey(i), "\" holds item ", entry->item, " a second time; that slot is left free");
+      entry.reset();
+    }
+    if (!entry) {
+      gap = true;
+      continue;
+    }
+    gapped = gapped || gap;
+    seen[static_cast<size_t>(entry->item)] = true;
+    entries.push_back(*entry);
+  }
   for (int i = 1; i <= kSlotCount; ++i) {
     ContainerMc* s = slot(i);
     placed_[static_cast<size_t>(i)] = false;
-    std::optional<SlotEntry> entry;
-    if (!saved) {
-      rec.setSlotFree(i);
-    } else if (s) {
-      entry = rec.slot(i, std::min(s->totalFrames(), game_.content().highestItem()));
-      if (entry && seen[static_cast<size_t>(entry->item)]) {
-        logWarn("save record: \"", slotKey(i), "\" holds item ", entry->item, " a second time; that slot is left free");
-        entry.reset();
-      }
-    }
+    if (!saved) rec.setSlotFree(i);
     if (!s) {
       logError("content: the inventory has no slot i", i, " (class containermc) in mcContent.mcContainer");
       continue;
     }
-    if (entry) {
-      seen[static_cast<size_t>(entry->item)] = true;
+    if (static_cast<size_t>(i) <= entries.size()) {
+      const SlotEntry& entry = entries[static_cast<size_t>(i) - 1];
       placed_[static_cast<size_t>(i)] = true;
       s->setVisible(true);
-      s->gotoAndStop(entry->item);
-      s->strName = "i" + std::to_string(entry->item);
+      s->gotoAndStop(entry.item);
+      s->strName = "i" + std::to_string(entry.item);
       s->setCountText("");
       for (size_t k = 1; k < reposarr.size(); ++k) {
-        if (reposarr[k].first == entry->item && reposarr[k].second != 0) s->setCountText(numberText(reposarr[k].second));
+        if (reposarr[k].first == entry.item && reposarr[k].second != 0) s->setCountText(numberText(reposarr[k].second));
       }
     } else {
       s->setVisible(false);
@@ -143,8 +153,9 @@ void SlotInventory::hideinventary() {
     s->bind(EventType::RollOver, this, &SlotInventory::mouseOver);
     s->bind(EventType::RollOut, this, &SlotInventory::mouseOut);
   }
-  // A hand-made or damaged record may leave gaps; the strip is always packed.
-  if (saved) rearrange();
+  if (gapped) logWarn("save record: the strip had gaps; its items were moved up");
+  // The record says what the strip shows, bad entries gone.
+  if (saved) restore();
   bindStage(true);
 }
 

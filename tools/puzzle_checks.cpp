@@ -34,6 +34,14 @@ std::vector<std::string> sorted(std::vector<std::string> v) {
 
 }  // namespace
 
+void Checker::checkGateSign(const SymbolDef& clip, const std::string& instance, const std::string& sign,
+                            const std::string& row) {
+  if (sign.empty() || placedAt(*clip.timeline, sign, 1)) return;
+  error(fileOf(clip.name), symbolPlace(clip), instance + "." + sign,
+        "is missing on frame 1 (the sign " + row + ".gatedLook shows while its clue is not seen)",
+        "place art named " + sign + " in " + clip.name + " over frame 1, or drop the sign from the row");
+}
+
 void Checker::checkDropTargets() {
   const auto& c = content();
   const std::string& tables = game_.files.tables;
@@ -154,6 +162,7 @@ void Checker::checkLocks() {
         }
       }
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
+      checkGateSign(*s, inst, row.gatedLook.sign, at);
     }
   }
 }
@@ -168,6 +177,7 @@ void Checker::checkSlidePuzzles() {
       for (int k = 1; k <= row.slots; ++k) needChildClip(*s, inst, "b" + std::to_string(k), 1, "slot " + std::to_string(k));
       for (const auto& [token, slot] : row.tokens) needChildClip(*s, inst, token, 1, "a token");
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
+      checkGateSign(*s, inst, row.gatedLook.sign, at);
     }
   }
 }

@@ -43,6 +43,17 @@ void readPlan(const Row& r, FramePlan& plan, FinalAction& final) {
   final.endDelayMs = r.integer("endDelayMs", 0, 60000, 300);
 }
 
+GatedLook readGatedLook(const Row& r, const std::string& clue) {
+  GatedLook look;
+  if (!r.has("gatedLook")) return look;
+  if (clue.empty()) fail(r.at("gatedLook"), "needs a \"clue\": the look shows that clue flag is still clear");
+  Row g(r.get("gatedLook"), r.at("gatedLook"), {"dim", "sign"});
+  look.dim = g.boolean("dim", false);
+  look.sign = g.text("sign", "");
+  if (!look.any()) fail(r.at("gatedLook"), "gives neither \"dim\": true nor a \"sign\"; give one or drop the key");
+  return look;
+}
+
 DropTargetConfig readDropTarget(const Row& r) {
   DropTargetConfig c;
   c.target = r.text("target");
@@ -73,6 +84,7 @@ DialLockConfig readDialLock(const Row& r) {
   c.clue = r.text("clue", "");
   c.solved = r.text("solved");
   c.document = r.text("document", "");
+  c.gatedLook = readGatedLook(r, c.clue);
   readPlan(r, c.plan, c.final);
   return c;
 }
@@ -123,6 +135,7 @@ SlidePuzzleConfig readSlidePuzzle(const Row& r) {
   }
   c.clue = r.text("clue", "");
   c.solved = r.text("solved");
+  c.gatedLook = readGatedLook(r, c.clue);
   readPlan(r, c.plan, c.final);
   return c;
 }
@@ -191,9 +204,9 @@ Result<PatternTable> parsePatternTable(std::string_view text, const std::string&
     readList(root, "dropTargets", table.dropTargets,
              withCommon({"target", "kind", "parts", "counter", "threshold", "item"}), readDropTarget);
     readList(root, "dialLocks", table.dialLocks,
-             withCommon({"class", "targets", "clue", "solved", "document"}), readDialLock);
+             withCommon({"class", "targets", "clue", "solved", "document", "gatedLook"}), readDialLock);
     readList(root, "slidePuzzles", table.slidePuzzles,
-             withCommon({"class", "slots", "tokens", "marks", "neighbours", "goal", "clue", "solved"}),
+             withCommon({"class", "slots", "tokens", "marks", "neighbours", "goal", "clue", "solved", "gatedLook"}),
              readSlidePuzzle);
     std::set<std::string> seen;
     for (size_t i = 0; i < table.dropTargets.size(); ++i) {

@@ -11,7 +11,8 @@
 //                      "solved": "coloropen2", "document": "paper1", ..., "reward": "rect1"}],
 //    "slidePuzzles": [{"class": "...", "slots": 24, "tokens": {"a1": 4}, "marks": {"21": 1},
 //                      "neighbours": {"1": [5]}, "goal": {"a1": 1}, "clue": ..., "solved": ..., ...}]}
-// Every row also takes "flag" (set on the last frame) and "endDelayMs".
+// Every row also takes "flag" (set on the last frame) and "endDelayMs". Rows with a
+// "clue" also take "gatedLook": {"dim": true, "sign": "padlock"}.
 #include <map>
 #include <string>
 #include <string_view>
@@ -37,6 +38,15 @@ struct FinalAction {
   int endDelayMs = 300;
 };
 
+// How a clip whose solution waits for its clue flag looks while the flag is clear, so a
+// player who works it early sees that it is not live yet. The rule is the same either
+// way: the controls still move, and the right state is simply not accepted.
+struct GatedLook {
+  bool dim = false;  // the controls drawn faded
+  std::string sign;  // a child (a padlock) shown only while the flag is clear
+  bool any() const { return dim || !sign.empty(); }
+};
+
 struct DropTargetConfig {
   enum class Kind { Counted, Single };
   std::string target;  // instance name on its view
@@ -55,6 +65,7 @@ struct DialLockConfig {
   std::string clue;          // flag that must be set for the lock to open
   std::string solved;        // flag set when it opens
   std::string document;      // item taken out of the strip when it opens ("" none)
+  GatedLook gatedLook;
   FramePlan plan;
   FinalAction final;
 };
@@ -68,6 +79,7 @@ struct SlidePuzzleConfig {
   std::map<std::string, int> goal;           // token -> mark it must carry
   std::string clue;
   std::string solved;
+  GatedLook gatedLook;
   FramePlan plan;
   FinalAction final;
 };

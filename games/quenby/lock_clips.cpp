@@ -19,6 +19,11 @@ void resetButtons(Clip& lock, int buttons) {
   }
 }
 
+// A lock that is not live looks it: its `sleep` cover shows while the buttons do nothing.
+void showAsleep(Clip& lock, bool asleep) {
+  if (DisplayObject* cover = lock.childByName("sleep")) cover->setVisible(asleep);
+}
+
 }  // namespace
 
 void bindLockButtons(Clip& lock, int buttons, std::function<void(Event&)> handler) {
@@ -52,7 +57,9 @@ void DigitLock::arrived(int frame) {
     answers_.assign(1, 0);
     answers_.insert(answers_.end(), row_->answer.begin(), row_->answer.end());
     clues_ = {false, flag(row_->clue)};
-    if (flag(row_->flag)) {
+    bool solved = flag(row_->flag);
+    showAsleep(*this, !solved && !clues_[1]);
+    if (solved) {
       // Solved, but its item may still be in the strip (the window closed within the
       // lock's wait): it goes now.
       if (row_->takesItem) {
@@ -90,7 +97,9 @@ void SequenceLock::arrived(int frame) {
     if (!row_) return noRow("sequenceLocks");
     presses_.clear();
     resetButtons(*this, row_->buttons);
-    if (flag(row_->flag)) {
+    bool solved = flag(row_->flag);
+    showAsleep(*this, !solved && !flag(row_->clue));
+    if (solved) {
       gotoAndStop(row_->plan.last);
       return;
     }
