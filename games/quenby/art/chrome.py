@@ -1,4 +1,6 @@
 """Title, set-up and end screens; the strip, the clock and buttons; the map; the pause panel."""
+import re
+
 from svg import rect, circle, ellipse, path, poly, line, g, at, _fmt
 from shapes import star, sparkle, snowflake
 import common as C
@@ -312,7 +314,9 @@ def pause_panel(m, pages):
         panel.append(span(text(f"Walkthrough {i}/{len(pages)}", 400, 30, size=20, color=CREAM, font=SERIF, align="left",
                                x=140, y=60), f))
         panel.append(span(text(title, 520, 24, size=16, color="#ffd88a", align="left", x=140, y=114), f))
-        panel.append(span(text(body, 520, 210, size=13, color="#e8eefa", align="left", wrap=True, bold=False, x=140, y=142,
+        # codes stay on one line
+        body = re.sub(r"(?<=\d) (?=\d)", "\u00a0", body)
+        panel.append(span(text(body, 520, 210, size=14, color="#e8eefa", align="left", wrap=True, bold=False, x=140, y=142,
                                line=2), f))
         if i < len(pages):
             panel.append(span({"clip": {"children": [m.art("page_next", 0, 0), hit(52, 52)]}, "name": "nextbtn", "x": 608,

@@ -73,7 +73,7 @@ def build(m):
     dials = [(70 + 30 + i * 80, 150 + 70) for i in range(4)]
     sym = digit_lock(m, "QuenbyLock7", 4, COPPER, "pot_plate", (70, 150), dials, [1, 4, 3, 2], "pot_plate_open", (70, 130),
                      (70, 150, 360, 140), dial_h=60)
-    out.append({"symbol": sym, "name": "lock7", "x": POT.zoom[0], "y": POT.zoom[1], "frames": f2})
+    out.append({"symbol": sym, "name": "lock7", "x": POT.zoom[0], "y": POT.zoom[1], "scale": POT.zoom[2], "frames": f2})
     # board12: the recipe card; each ingredient put on it shows half of the lid's code
     m.piece("clips", "recipe", 200, 300, recipe(dc))
     b16 = inline([m.art("item16", 72 - 38.4, 120 - 40, scale=1.2), text("1  4", 96, 40, size=28, color="#7a3a12", x=128, y=100)],
