@@ -93,16 +93,16 @@ def screens(m):
     end += C.snowfall(0, 0, 800, 480, seed=42, n=40)
     m.piece("chrome", "cong_bg", 800, 480, end)
     m.piece("chrome", "cong_plate", 440, 250, rect(0, 0, 440, 250, fill=INK, fo=0.6, rx=20),
-            rect(20, 132, 190, 56, fill="#000", fo=0.25, rx=12), rect(230, 132, 190, 56, fill="#000", fo=0.25, rx=12))
+            rect(20, 110, 190, 74, fill="#000", fo=0.25, rx=12), rect(230, 110, 190, 74, fill="#000", fo=0.25, rx=12))
     c = world.CONG
     out += [m.art("cong_bg", 0, 0, frames=c), m.art("cong_plate", 180, 20, frames=c),
             text("The gate is open!", 440, 50, size=34, color=CREAM, font=SERIF, x=180, y=36, frames=c),
             text("The road to the valley is clear. Well done.", 440, 24, size=15, color="#ffd88a", bold=False,
                  x=180, y=92, frames=c),
-            text("Score", 190, 20, size=13, color="#c9d6f0", x=200, y=132, frames=c),
-            text("0", 190, 34, size=24, color=CREAM, name="score_txt", x=200, y=150, frames=c),
-            text("Time", 190, 20, size=13, color="#c9d6f0", x=410, y=132, frames=c),
-            text("", 190, 34, size=24, color=CREAM, name="time_txt", x=410, y=150, frames=c),
+            text("Score", 190, 20, size=13, color="#c9d6f0", x=200, y=134, frames=c),
+            text("0", 190, 34, size=24, color=CREAM, name="score_txt", x=200, y=154, frames=c),
+            text("Time", 190, 20, size=13, color="#c9d6f0", x=410, y=134, frames=c),
+            text("", 190, 34, size=24, color=CREAM, name="time_txt", x=410, y=154, frames=c),
             label_button(m, "playAgain", "btn_again", "Play again", 285, 206, 230, 60,
                          icon=m.art("icon_again", 20, 14), frames=c)]
     return out
