@@ -41,13 +41,13 @@ def label_button(m, name, pid, label, x, y, w, h, size=22, icon=None, frames=Non
 # --- screens ---------------------------------------------------------------------------------
 def dusk_scene(d, lit=True, seed=31):
     out = C.dusk_sky(d, 0, 0, 800, 480, seed=seed)
-    out.append(circle(640, 96, 30, fill="#fff4d6", fo=0.95))
-    out.append(C.warm_glow(d, 640, 96, 110, "#fff4d6", 0.25, "moonGlow"))
+    out.append(circle(340, 64, 24, fill="#fff4d6", fo=0.95))
+    out.append(C.warm_glow(d, 340, 64, 90, "#fff4d6", 0.25, "moonGlow"))
     out += C.hills(d, 0, 300, 800, seed=seed)
     for i, (px, h) in enumerate([(30, 220), (96, 260), (700, 250), (766, 210), (600, 170), (520, 140)]):
         out += C.pine(d, px, 360, h * 0.42, h, dark=i % 2 == 0)
     out += C.snow_ground(d, 0, 340, 800, 140, seed=seed)
-    out.append(at(150, 92, O.cabin(d, lit), s=0.95))
+    out.append(at(30, 110, O.cabin(d, lit), s=0.9))
     out += C.snowfall(0, 0, 800, 480, seed=seed, n=140)
     return out
 
@@ -264,7 +264,7 @@ def map_panel(m):
             "name": f"main{k}", "x": x, "y": y, "hand": True, "frames": 2}
         kids.append(marker)
     kids.append(span(nopointer({"clip": {"children": [m.art("char_pin", -20, -66)]}, "name": "char", "x": 300, "y": 196}), 2))
-    kids.append(span(text("Map of the cabin and its grounds", 400, 26, size=17, color="#5a3414", font=SERIF, x=40, y=70), 2))
+    kids.append(span(text("Map of the cabin and its grounds", 280, 24, size=15, color="#5a3414", font=SERIF, x=420, y=68), 2))
     kids.append(span({"clip": {"children": [m.art("btn_close", 0, 0), hit(52, 52)]}, "name": "bck_btn", "x": 712, "y": 66,
                       "hand": True}, 2))
     m.symbol(CHROME, "QuenbyMap", clip(kids, frames=2))
