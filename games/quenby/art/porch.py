@@ -7,7 +7,7 @@ import common as C
 import outside as O
 import world
 from nav import nav_button
-from parts import clip, hit, text, inline, nopointer, span
+from parts import clip, hit, text, inline, nopointer, span, caption
 from scene import Thing, both, item_both, room_tap, door_clip, digit_lock, CLIPS
 
 K = 4
@@ -127,6 +127,7 @@ def zooms(m):
     for zk_list in (item_both(MAILBOX, 11, K, 27, 125, 104, 1.1), both(MAILBOX, 11, K, "QuenbyDoor6", "door6")):
         out += zk_list[0]
         room_kids += zk_list[1]
+    out += caption("Post for you? Some things you take open up when you tap them in your strip.", 560, 220, 210, 58, F(11))
     return out, room_kids
 
 
