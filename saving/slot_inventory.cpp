@@ -103,6 +103,7 @@ void SlotInventory::hideinventary() {
   if (content && box) {
     if (DisplayObject* mask = content->childByName("mask")) box->setMask(mask);
     box->setX(0);
+    content->bind(EventType::Wheel, this, &SlotInventory::wheelFun);
   }
   // The taken slots of the record, in slot order; a hand-made or damaged record may
   // repeat an item or leave gaps, and the strip is always packed from slot 1.
@@ -194,6 +195,7 @@ void SlotInventory::removeAll() {
     if (ContainerMc* s = slot(i)) s->unbind(EventType::Press, this, &SlotInventory::downFun);
   }
   bindStage(false);
+  if (DisplayObject* content = game_.childByName("mcContent")) content->unbind(EventType::Wheel, this, &SlotInventory::wheelFun);
   mcUpLeftvar = mcDownRightvar = false;
 }
 
@@ -436,6 +438,16 @@ void SlotInventory::myUpdateFunction() {
   if (!box) return;
   if (mcUpLeftvar && numofobjcount > kSlotsInView && box->x() > tempinvheight) box->setX(box->x() - kScrollStep);
   if (mcDownRightvar && box->x() <= 2) box->setX(box->x() + kScrollStep);
+}
+
+void SlotInventory::wheelFun(Event& e) {
+  DisplayObject* box = container();
+  if (!box || e.wheel == 0) return;
+  numofvisibleobjfun();
+  double limit = std::min(0.0, -(numofobjcount * kSlotPitch - kSnapLimit));
+  double to = std::clamp(box->x() - kSlotPitch * e.wheel, limit, 0.0);
+  scroll_.cancel();
+  box->setX(to);
 }
 
 void SlotInventory::mcLeftRightUpfun() {

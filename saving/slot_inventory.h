@@ -55,6 +55,8 @@ class SlotInventory final : public Tracked {
   void mcLeftRightDownfun(Event& e);
   void mcLeftRightUpfun();
   void myUpdateFunction();
+  // The mouse wheel over the strip: a slot a notch, between slot 1 and the last taken slot.
+  void wheelFun(Event& e);
   void mouseOver(Event& e);
   void mouseOut(Event& e);
   void downFun(Event& e);

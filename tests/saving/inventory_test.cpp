@@ -69,6 +69,11 @@ TEST_F(SavingGame, TheEighthItemScrollsTheStripAndItLandsInView) {
   EXPECT_NEAR(strip().container()->x(), 6, 1e-6) << "stops once past 2";
   run("press mcUpLeft\nframes 30\nrelease");
   EXPECT_NEAR(strip().container()->x(), -74, 1e-6);
+  // The wheel: a slot a notch, from slot 1 to the last taken one.
+  run("wheel mcContent.mcContainer.i3 -1");
+  EXPECT_NEAR(strip().container()->x(), 0, 1e-6);
+  run("wheel mcContent.mcContainer.i3 3");
+  EXPECT_NEAR(strip().container()->x(), -84, 1e-6);
 }
 
 TEST_F(SavingGame, UsingAnItemPacksTheStripAndRewritesEverySlot) {
