@@ -154,7 +154,11 @@ def zooms(m):
     def walls(seed, dark=0.55):
         return [rect(0, 0, 800, 400, fill="#2a2420")] + C.stone_wall(d, 0, 0, 800, 340, seed=seed, c0="#7a746c", c1="#4a4640", size=70) + \
             [rect(0, 330, 800, 70, fill="#2a2420")]
-    add(28, walls(68) + [CUP.zoom_art(cupboard_body(d)), rect(0, 0, 800, 400, fill="#000", fo=0.35), C.vignette(d, strength=0.6)])
+    add(28, walls(68) + [CUP.zoom_art(cupboard_body(d)), rect(0, 0, 800, 400, fill="#000", fo=0.2), C.vignette(d, strength=0.6)])
+    # the order, numbered beside each sign (behind the door until it opens)
+    for i in range(4):
+        x, y = CUP.z(215 + (i % 2) * 150 - 66, 160 + (i // 2) * 80 - 20)
+        out.append(text(str(i + 1), 34, 40, size=30, color="#fff6dc", x=x, y=y, frames=F(28)))
     z, r = both(CUP, 28, K, "QuenbySwitchDoor", "switchdoor")
     out += z
     room_kids += r

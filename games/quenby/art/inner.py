@@ -36,13 +36,29 @@ def pot_plate(d):
             at(160, 2, I.mushroom(d), s=0.62)]
 
 
+def _shape(markup_list, color="#8a7a5a", fo=0.35):
+    import re
+    s = "".join(markup_list) if isinstance(markup_list, str) else "".join(_flat(markup_list))
+    s = re.sub(r'stroke="[^"]*"|stroke-width="[^"]*"|stroke-opacity="[^"]*"|fill-opacity="[^"]*"', "", s)
+    return re.sub(r'fill="(?!none)[^"]*"', f'fill="{color}" fill-opacity="{fo}"', s)
+
+
+def _flat(items):
+    for it in items:
+        if isinstance(it, (list, tuple)):
+            yield from _flat(it)
+        elif it:
+            yield it
+
+
 def recipe(d):
     return [rect(0, 0, 240, 300, fill="#fbf4e0", stroke=COPPER, sw=4, rx=10), rect(10, 10, 220, 280, fill="none", stroke=COPPER, sw=1.5,
                                                                                 rx=6),
             at(104, 10, I.mushroom(d), s=0.5),
             circle(72, 120, 46, fill="#efe4c8", stroke="#a89878", sw=2, stroke_dasharray="6 4"),
             circle(72, 228, 46, fill="#efe4c8", stroke="#a89878", sw=2, stroke_dasharray="6 4"),
-            rect(128, 100, 96, 40, fill="#efe4c8", rx=8), rect(128, 208, 96, 40, fill="#efe4c8", rx=8)]
+            rect(128, 100, 96, 40, fill="#efe4c8", rx=8), rect(128, 208, 96, 40, fill="#efe4c8", rx=8),
+            at(72 - 38.4, 120 - 40, _shape(I.mushroom(d)), s=1.2), at(72 - 38.4, 228 - 42, _shape(I.strawberry(d)), s=1.2)]
 
 
 def build(m):
