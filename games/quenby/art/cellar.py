@@ -13,7 +13,7 @@ from scene import Thing, both, item_both, room_tap, padlock_icon, CLIPS
 import kit
 
 K = 6
-CUP = Thing((420, 90, 0.4), (140, 24, 1.0))       # canonical 520 x 350: switch at the left, cupboard right
+CUP = Thing((374, 90, 0.4), (140, 24, 1.0))       # canonical 520 x 350: switch at the left, cupboard right
 TRUNK = Thing((150, 250, 0.34), (110, 50, 0.9))   # canonical 460 x 300
 SHELVES = Thing((610, 70, 0.38), (120, 16, 1.0))  # canonical 480 x 370
 PURPLE = "#7a4ab0"
@@ -97,7 +97,7 @@ def room(m):
 def clips(m):
     d = m.docs["clips"][0]
     # the switch door: the lamp switch first (door3), then the cupboard (seen_c5)
-    m.piece("clips", "cup_dark", 520, 350, rect(0, 0, 520, 350, fill="#05040a", fo=0.88, rx=8))
+    m.piece("clips", "cup_dark", 520, 350, rect(0, 0, 520, 350, fill="#05040a", fo=0.8, rx=24))
     m.piece("clips", "switch_off", 60, 90, rect(0, 0, 60, 90, fill="#d8d0c0", stroke="#5a5044", sw=3, rx=6),
             rect(20, 44, 20, 34, fill="#8a8070", rx=6), circle(30, 20, 8, fill="#ff5a3a"))
     m.piece("clips", "switch_on", 60, 90, rect(0, 0, 60, 90, fill="#d8d0c0", stroke="#5a5044", sw=3, rx=6),

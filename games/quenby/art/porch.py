@@ -61,7 +61,7 @@ def mailbox_flap(d):
 def room(m):
     d = m.docs["rooms"][0]
     out = C.dusk_sky(d, 0, 0, 800, 300, seed=14)
-    out.append(circle(560, 60, 20, fill="#fff4d6", fo=0.9))
+    out.append(circle(380, 46, 18, fill="#fff4d6", fo=0.9))
     out += C.hills(d, 0, 230, 800, seed=14)
     for px, h, dk in [(420, 150, True), (470, 120, False), (690, 170, True), (760, 140, False), (640, 110, False)]:
         out += C.pine(d, px, 250, h * 0.45, h, dark=dk)
@@ -137,7 +137,7 @@ def room_children(m, extra):
     out += [room_tap(LANTERN, "zoom15", K, 40, 40, 170, 220), room_tap(BENCH, "zoom14", K, 0, 0, 440, 290),
             room_tap(MAILBOX, "zoom11", K, 0, 20, 250, 150),
             nav_button(m, "main1", 136, 222, "up", "Inside", f),
-            nav_button(m, "main7", 592, 160, "up", "Woodshed", f),
+            nav_button(m, "main7", 598, 236, "up", "Woodshed", f),
             nav_button(m, "main10", 710, 140, "up", "Gate", f),
             nav_button(m, "main8", 748, 300, "right", "Pond", f)]
     return out
