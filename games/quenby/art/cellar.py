@@ -13,7 +13,7 @@ from scene import Thing, both, item_both, room_tap, padlock_icon, CLIPS
 import kit
 
 K = 6
-CUP = Thing((420, 90, 0.4), (140, 24, 1.0))       # canonical 520 x 350: switch at the left, cupboard right
+CUP = Thing((374, 90, 0.4), (140, 24, 1.0))       # canonical 520 x 350: switch at the left, cupboard right
 TRUNK = Thing((150, 250, 0.34), (110, 50, 0.9))   # canonical 460 x 300
 SHELVES = Thing((610, 70, 0.38), (120, 16, 1.0))  # canonical 480 x 370
 PURPLE = "#7a4ab0"
@@ -97,7 +97,7 @@ def room(m):
 def clips(m):
     d = m.docs["clips"][0]
     # the switch door: the lamp switch first (door3), then the cupboard (seen_c5)
-    m.piece("clips", "cup_dark", 520, 350, rect(0, 0, 520, 350, fill="#05040a", fo=0.88, rx=8))
+    m.piece("clips", "cup_dark", 520, 350, rect(0, 0, 520, 350, fill="#05040a", fo=0.8, rx=24))
     m.piece("clips", "switch_off", 60, 90, rect(0, 0, 60, 90, fill="#d8d0c0", stroke="#5a5044", sw=3, rx=6),
             rect(20, 44, 20, 34, fill="#8a8070", rx=6), circle(30, 20, 8, fill="#ff5a3a"))
     m.piece("clips", "switch_on", 60, 90, rect(0, 0, 60, 90, fill="#d8d0c0", stroke="#5a5044", sw=3, rx=6),
@@ -154,7 +154,11 @@ def zooms(m):
     def walls(seed, dark=0.55):
         return [rect(0, 0, 800, 400, fill="#2a2420")] + C.stone_wall(d, 0, 0, 800, 340, seed=seed, c0="#7a746c", c1="#4a4640", size=70) + \
             [rect(0, 330, 800, 70, fill="#2a2420")]
-    add(28, walls(68) + [CUP.zoom_art(cupboard_body(d)), rect(0, 0, 800, 400, fill="#000", fo=0.35), C.vignette(d, strength=0.6)])
+    add(28, walls(68) + [CUP.zoom_art(cupboard_body(d)), rect(0, 0, 800, 400, fill="#000", fo=0.2), C.vignette(d, strength=0.6)])
+    # the order, numbered beside each sign (behind the door until it opens)
+    for i in range(4):
+        x, y = CUP.z(215 + (i % 2) * 150 - 66, 160 + (i // 2) * 80 - 20)
+        out.append(text(str(i + 1), 34, 40, size=30, color="#fff6dc", x=x, y=y, frames=F(28)))
     z, r = both(CUP, 28, K, "QuenbySwitchDoor", "switchdoor")
     out += z
     room_kids += r

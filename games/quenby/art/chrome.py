@@ -1,4 +1,6 @@
 """Title, set-up and end screens; the strip, the clock and buttons; the map; the pause panel."""
+import re
+
 from svg import rect, circle, ellipse, path, poly, line, g, at, _fmt
 from shapes import star, sparkle, snowflake
 import common as C
@@ -39,13 +41,13 @@ def label_button(m, name, pid, label, x, y, w, h, size=22, icon=None, frames=Non
 # --- screens ---------------------------------------------------------------------------------
 def dusk_scene(d, lit=True, seed=31):
     out = C.dusk_sky(d, 0, 0, 800, 480, seed=seed)
-    out.append(circle(640, 96, 30, fill="#fff4d6", fo=0.95))
-    out.append(C.warm_glow(d, 640, 96, 110, "#fff4d6", 0.25, "moonGlow"))
+    out.append(circle(340, 64, 24, fill="#fff4d6", fo=0.95))
+    out.append(C.warm_glow(d, 340, 64, 90, "#fff4d6", 0.25, "moonGlow"))
     out += C.hills(d, 0, 300, 800, seed=seed)
     for i, (px, h) in enumerate([(30, 220), (96, 260), (700, 250), (766, 210), (600, 170), (520, 140)]):
         out += C.pine(d, px, 360, h * 0.42, h, dark=i % 2 == 0)
     out += C.snow_ground(d, 0, 340, 800, 140, seed=seed)
-    out.append(at(150, 92, O.cabin(d, lit), s=0.95))
+    out.append(at(30, 110, O.cabin(d, lit), s=0.9))
     out += C.snowfall(0, 0, 800, 480, seed=seed, n=140)
     return out
 
@@ -91,16 +93,16 @@ def screens(m):
     end += C.snowfall(0, 0, 800, 480, seed=42, n=40)
     m.piece("chrome", "cong_bg", 800, 480, end)
     m.piece("chrome", "cong_plate", 440, 250, rect(0, 0, 440, 250, fill=INK, fo=0.6, rx=20),
-            rect(20, 132, 190, 56, fill="#000", fo=0.25, rx=12), rect(230, 132, 190, 56, fill="#000", fo=0.25, rx=12))
+            rect(20, 110, 190, 74, fill="#000", fo=0.25, rx=12), rect(230, 110, 190, 74, fill="#000", fo=0.25, rx=12))
     c = world.CONG
     out += [m.art("cong_bg", 0, 0, frames=c), m.art("cong_plate", 180, 20, frames=c),
             text("The gate is open!", 440, 50, size=34, color=CREAM, font=SERIF, x=180, y=36, frames=c),
             text("The road to the valley is clear. Well done.", 440, 24, size=15, color="#ffd88a", bold=False,
                  x=180, y=92, frames=c),
-            text("Score", 190, 20, size=13, color="#c9d6f0", x=200, y=132, frames=c),
-            text("0", 190, 34, size=24, color=CREAM, name="score_txt", x=200, y=150, frames=c),
-            text("Time", 190, 20, size=13, color="#c9d6f0", x=410, y=132, frames=c),
-            text("", 190, 34, size=24, color=CREAM, name="time_txt", x=410, y=150, frames=c),
+            text("Score", 190, 20, size=13, color="#c9d6f0", x=200, y=134, frames=c),
+            text("0", 190, 34, size=24, color=CREAM, name="score_txt", x=200, y=154, frames=c),
+            text("Time", 190, 20, size=13, color="#c9d6f0", x=410, y=134, frames=c),
+            text("", 190, 34, size=24, color=CREAM, name="time_txt", x=410, y=154, frames=c),
             label_button(m, "playAgain", "btn_again", "Play again", 285, 206, 230, 60,
                          icon=m.art("icon_again", 20, 14), frames=c)]
     return out
@@ -262,7 +264,7 @@ def map_panel(m):
             "name": f"main{k}", "x": x, "y": y, "hand": True, "frames": 2}
         kids.append(marker)
     kids.append(span(nopointer({"clip": {"children": [m.art("char_pin", -20, -66)]}, "name": "char", "x": 300, "y": 196}), 2))
-    kids.append(span(text("Map of the cabin and its grounds", 400, 26, size=17, color="#5a3414", font=SERIF, x=40, y=70), 2))
+    kids.append(span(text("Map of the cabin and its grounds", 280, 24, size=15, color="#5a3414", font=SERIF, x=420, y=68), 2))
     kids.append(span({"clip": {"children": [m.art("btn_close", 0, 0), hit(52, 52)]}, "name": "bck_btn", "x": 712, "y": 66,
                       "hand": True}, 2))
     m.symbol(CHROME, "QuenbyMap", clip(kids, frames=2))
@@ -312,7 +314,9 @@ def pause_panel(m, pages):
         panel.append(span(text(f"Walkthrough {i}/{len(pages)}", 400, 30, size=20, color=CREAM, font=SERIF, align="left",
                                x=140, y=60), f))
         panel.append(span(text(title, 520, 24, size=16, color="#ffd88a", align="left", x=140, y=114), f))
-        panel.append(span(text(body, 520, 210, size=13, color="#e8eefa", align="left", wrap=True, bold=False, x=140, y=142,
+        # codes stay on one line
+        body = re.sub(r"(?<=\d) (?=\d)", "\u00a0", body)
+        panel.append(span(text(body, 520, 210, size=14, color="#e8eefa", align="left", wrap=True, bold=False, x=140, y=142,
                                line=2), f))
         if i < len(pages):
             panel.append(span({"clip": {"children": [m.art("page_next", 0, 0), hit(52, 52)]}, "name": "nextbtn", "x": 608,

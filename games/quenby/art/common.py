@@ -135,8 +135,8 @@ def window(d, x, y, w, h, outside, frame="#5a3820", sill=True, bars=True):
     out.append(path(f"M{_fmt(x)} {_fmt(y + h)} q {_fmt(w*0.15)} -10 {_fmt(w*0.3)} -4 q {_fmt(w*0.2)} 6 {_fmt(w*0.4)} -2 "
                     f"q {_fmt(w*0.15)} -4 {_fmt(w*0.3)} 2 L{_fmt(x + w)} {_fmt(y + h)} Z", fill="#eef4fb", fo=0.9))
     # frost in the corners
-    out.append(path(f"M{_fmt(x)} {_fmt(y)} l {_fmt(w*0.28)} 0 q {_fmt(-w*0.12)} {_fmt(h*0.06)} {_fmt(-w*0.18)} {_fmt(h*0.16)} "
-                    f"q {_fmt(-w*0.04)} {_fmt(h*0.06)} {_fmt(-w*0.1)} {_fmt(h*0.1)} Z", fill="#e6f2ff", fo=0.55))
+    out.append(path(f"M{_fmt(x)} {_fmt(y)} l {_fmt(w*0.16)} 0 q {_fmt(-w*0.06)} {_fmt(h*0.04)} {_fmt(-w*0.1)} {_fmt(h*0.1)} "
+                    f"q {_fmt(-w*0.03)} {_fmt(h*0.04)} {_fmt(-w*0.06)} {_fmt(h*0.06)} Z", fill="#e6f2ff", fo=0.5))
     out.append(path(f"M{_fmt(x + w)} {_fmt(y + h)} l {_fmt(-w*0.3)} 0 q {_fmt(w*0.14)} {_fmt(-h*0.05)} {_fmt(w*0.2)} {_fmt(-h*0.15)} "
                     f"q {_fmt(w*0.05)} {_fmt(-h*0.05)} {_fmt(w*0.1)} {_fmt(-h*0.1)} Z", fill="#e6f2ff", fo=0.45))
     if bars:

@@ -124,7 +124,7 @@ def clips(m):
     # board1: the hive. Stage one, the bee goes in and the hive wakes ("s1"); stage two, the
     # flower on the landing board, the bees visit it and the honey drawer slides out.
     m.piece("clips", "honey_drawer", 200, 50, honey_drawer(d))
-    m.piece("clips", "hive_bees", 200, 90, *[at(x, y, I.bee(d), s=0.36) for x, y in [(10, 40), (80, 0), (150, 50)]])
+    m.piece("clips", "hive_bees", 220, 100, *[at(x, y, I.bee(d), s=0.55) for x, y in [(0, 40), (80, 0), (150, 50)]])
     bee = m.art("item1", 170 - 32, 240 - 32, alpha=0, keys=[{"frame": 2, "alpha": 0, "tween": True},
                                                           {"frame": 3, "alpha": 1, "y": 232, "tween": True},
                                                           {"frame": 5, "alpha": 0, "y": 262, "scale": 0.4, "x": 157}])
@@ -169,7 +169,7 @@ def zooms(m):
     for zk_list in (item_both(HIVE, 3, K, 3, 170, 175, 0.9), both(HIVE, 3, K, "QuenbyBoard1", "board1")):
         out += zk_list[0]
         room_kids += zk_list[1]
-    out += caption("A sleepy hive. The bees wake when one of their own comes home.", 590, 250, 180, 58, F(3))
+    out += caption("A sleepy hive. The bees wake when one of their own comes home.", 30, 150, 170, 76, F(3))
     add(25, walls(55) + [BOARD.zoom_art(board_body(d)), C.vignette(d, strength=0.4)])
     for zk_list in (item_both(BOARD, 25, K, 25, 230, 170, 0.9), both(BOARD, 25, K, "QuenbyBoard9", "board9")):
         out += zk_list[0]

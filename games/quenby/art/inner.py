@@ -36,13 +36,29 @@ def pot_plate(d):
             at(160, 2, I.mushroom(d), s=0.62)]
 
 
+def _shape(markup_list, color="#8a7a5a", fo=0.35):
+    import re
+    s = "".join(markup_list) if isinstance(markup_list, str) else "".join(_flat(markup_list))
+    s = re.sub(r'stroke="[^"]*"|stroke-width="[^"]*"|stroke-opacity="[^"]*"|fill-opacity="[^"]*"', "", s)
+    return re.sub(r'fill="(?!none)[^"]*"', f'fill="{color}" fill-opacity="{fo}"', s)
+
+
+def _flat(items):
+    for it in items:
+        if isinstance(it, (list, tuple)):
+            yield from _flat(it)
+        elif it:
+            yield it
+
+
 def recipe(d):
     return [rect(0, 0, 240, 300, fill="#fbf4e0", stroke=COPPER, sw=4, rx=10), rect(10, 10, 220, 280, fill="none", stroke=COPPER, sw=1.5,
                                                                                 rx=6),
             at(104, 10, I.mushroom(d), s=0.5),
             circle(72, 120, 46, fill="#efe4c8", stroke="#a89878", sw=2, stroke_dasharray="6 4"),
             circle(72, 228, 46, fill="#efe4c8", stroke="#a89878", sw=2, stroke_dasharray="6 4"),
-            rect(128, 100, 96, 40, fill="#efe4c8", rx=8), rect(128, 208, 96, 40, fill="#efe4c8", rx=8)]
+            rect(128, 100, 96, 40, fill="#efe4c8", rx=8), rect(128, 208, 96, 40, fill="#efe4c8", rx=8),
+            at(72 - 38.4, 120 - 40, _shape(I.mushroom(d)), s=1.2), at(72 - 38.4, 228 - 42, _shape(I.strawberry(d)), s=1.2)]
 
 
 def build(m):
@@ -73,7 +89,7 @@ def build(m):
     dials = [(70 + 30 + i * 80, 150 + 70) for i in range(4)]
     sym = digit_lock(m, "QuenbyLock7", 4, COPPER, "pot_plate", (70, 150), dials, [1, 4, 3, 2], "pot_plate_open", (70, 130),
                      (70, 150, 360, 140), dial_h=60)
-    out.append({"symbol": sym, "name": "lock7", "x": POT.zoom[0], "y": POT.zoom[1], "frames": f2})
+    out.append({"symbol": sym, "name": "lock7", "x": POT.zoom[0], "y": POT.zoom[1], "scale": POT.zoom[2], "frames": f2})
     # board12: the recipe card; each ingredient put on it shows half of the lid's code
     m.piece("clips", "recipe", 200, 300, recipe(dc))
     b16 = inline([m.art("item16", 72 - 38.4, 120 - 40, scale=1.2), text("1  4", 96, 40, size=28, color="#7a3a12", x=128, y=100)],

@@ -12,7 +12,7 @@ from scene import Thing, both, item_both, room_tap, door_clip, CLIPS
 K = 2
 CUPBOARD = Thing((92, 46, 0.5), (250, 28, 1.25))       # canonical 240 x 220
 PANEL = Thing((424, 176, 0.3), (250, 40, 1.0))          # canonical 300 x 300 (the flower panel)
-STOVE = Thing((236, 96, 0.5), (250, 0, 1.3))           # canonical 240 x 420
+STOVE = Thing((236, 96, 0.5), (200, 0, 1.3))           # canonical 240 x 420
 TABLE = Thing((548, 206, 0.45), (110, 40, 1.0))         # canonical 580 x 300
 DARK = "#3a2010"
 
@@ -121,6 +121,7 @@ def room(m):
             circle(140, 252, 3, fill="#c99a3a"), circle(166, 252, 3, fill="#c99a3a")]
     out.append(CUPBOARD.room_art(cupboard_body(d)))
     out.append(STOVE.room_art(stove_body(d)))
+    out.append(at(*STOVE.r(240, 150), honey_jar(d), s=STOVE.room[2] * 1.0))
     # the dresser, its plates and the carved panel
     out += [rect(396, 60, 148, 240, fill="#8a5a34", stroke=DARK, sw=3), rect(390, 54, 160, 12, fill="#6e4325", stroke=DARK, sw=2),
             rect(404, 72, 132, 96, fill="#5a3418"), rect(404, 118, 132, 5, fill="#8a5a34")]
@@ -177,12 +178,13 @@ def zooms(m):
     # zoom6: the stove and the honey jar's label
     bg = [rect(0, 0, 800, 400, fill="#e8e2d4")]
     bg += [rect((i % 12) * 68, (i // 12) * 68, 66, 66, fill="#dcd4c2" if (i + i // 12) % 2 else "#f2ece0") for i in range(72)]
-    bg += [STOVE.zoom_art(stove_body(d)), at(560, 150, honey_jar(d), s=1.3), C.vignette(d, strength=0.4)]
+    bg += [STOVE.zoom_art(stove_body(d)), at(*STOVE.z(240, 150), honey_jar(d), s=STOVE.zoom[2]), C.vignette(d, strength=0.4)]
     m.piece("zooms", "zoom6", 800, 400, bg)
     out += [m.art("zoom6", 0, 0, frames=F(6)),
-            text("HONEY", 86, 20, size=14, color="#7a5010", x=576, y=214, frames=F(6)),
+            text("HONEY", 86, 20, size=14, color="#7a5010", x=STOVE.z(240, 150)[0] + 2 * 1.3, y=STOVE.z(240, 150)[1] + 56 * 1.3,
+                 frames=F(6)),
             *caption("Our bees sleep in the greenhouse. One bee wakes the hive; show it a flower and it gives its gold.",
-                     546, 318, 220, 58, F(6))]
+                     650, 200, 136, 110, F(6))]
 
     # zoom13: the carved panel (board6)
     bg = [rect(0, 0, 800, 400, fill="#6e4325")]

@@ -304,7 +304,9 @@ def clips(m):
                                   keys=[{"frame": 2, "alpha": 0, "tween": True}, {"frame": 5, "alpha": 1}])), [2, 6]),
              m.art("gift_box", 200, 440),
              span(m.art("gift_lid", 196, 430), [1, 3]),
-             span(nopointer(m.art("gift_lid", 226, 392, rotation=-30)), [4, 6])]
+             span(nopointer(m.art("gift_lid", 226, 392, rotation=-30)), [4, 6]),
+             # the last piece rises out of the open gift; it is taken from the tree's last frame
+             span(pickup(29, 242, 440, scale=1.2), 6)]
     m.symbol(kit.CLIPS, "QuenbyBoard10", clip(kids, frames=6, labels={"end": 6}, cls="SetTarget"))
 
 
@@ -330,10 +332,10 @@ def zooms(m):
            path("M692 280 L720 250 L740 270 L758 254 L758 306 L692 306 Z", fill="#eef4fb"),
            rect(710, 262, 14, 18, fill="#8a3a2a"),
            # the note
-           poly([(160, 40), (640, 30), (652, 316), (148, 322)], fill="#000", fo=0.25),
-           poly([(150, 34), (630, 26), (640, 312), (140, 316)], fill=d.grad("noteG", [(0, "#fbf4e0"), (1, "#eadbb8")], 0, 0, 1, 1),
+           poly([(130, 74), (560, 66), (572, 330), (118, 336)], fill="#000", fo=0.25),
+           poly([(120, 68), (550, 60), (560, 326), (110, 330)], fill=d.grad("noteG", [(0, "#fbf4e0"), (1, "#eadbb8")], 0, 0, 1, 1),
                 stroke="#a89878", sw=1.5),
-           circle(390, 40, 9, fill="#c0392b", stroke="#6e1212", sw=1.5),
+           circle(335, 72, 9, fill="#c0392b", stroke="#6e1212", sw=1.5),
            C.vignette(d, strength=0.35)]
     m.piece("zooms", "zoom2", 800, 400, bg)
     note = ("Snowed in! The gate will not open until its carved lock gets its last puzzle piece,"
@@ -342,11 +344,11 @@ def zooms(m):
             " on the branches.\n\n"
             "Every lock in this house has its code somewhere near, in the lock's own colour and sign.")
     out += [m.art("zoom2", 0, 0, frames=F(2)),
-            text("Dear snow-bound friend,", 440, 26, size=17, color="#5a3414", align="left", font="DejaVu Serif",
-                 x=180, y=60, frames=F(2)),
-            text(note, 440, 210, size=14, color="#4a2e18", align="left", wrap=True, bold=False, font="DejaVu Serif",
-                 x=180, y=92, frames=F(2)),
-            text("Grandpa", 200, 24, size=16, color="#5a3414", align="right", font="DejaVu Serif", x=420, y=280, frames=F(2))]
+            text("Dear snow-bound friend,", 390, 26, size=17, color="#5a3414", align="left", font="DejaVu Serif",
+                 x=146, y=92, frames=F(2)),
+            text(note, 390, 200, size=14, color="#4a2e18", align="left", wrap=True, bold=False, font="DejaVu Serif",
+                 x=146, y=122, frames=F(2)),
+            text("Grandpa", 200, 24, size=16, color="#5a3414", align="right", font="DejaVu Serif", x=336, y=294, frames=F(2))]
 
     # zoom4: the cuckoo clock
     x, y, s = CLOCK_Z
@@ -365,7 +367,6 @@ def zooms(m):
            C.vignette(d, strength=0.4)]
     m.piece("zooms", "zoom34", 800, 400, bg)
     out += [m.art("zoom34", 0, 0, frames=F(34)),
-            pickup(29, *place(TREE_Z, 242, 462), scale=0.7, frame=F(34)),
             {"symbol": "QuenbyBoard10", "name": "board10", "x": x, "y": y, "scale": s, "frames": F(34)}]
     return out, []
 
@@ -378,7 +379,6 @@ def room_children(m, extra):
     out.append(pickup(22, *place(CLOCK_R, 110, 292), scale=CLOCK_R[2] * 0.9, room=True, frame=f))
     out.append({"symbol": "QuenbyBoard2", "name": "board2", "x": CLOCK_R[0], "y": CLOCK_R[1], "scale": CLOCK_R[2],
                 "pointer": False, "frames": f})
-    out.append(pickup(29, *place(TREE_R, 242, 462), scale=TREE_R[2] * 0.7, room=True, frame=f))
     out.append({"symbol": "QuenbyBoard10", "name": "board10", "x": TREE_R[0], "y": TREE_R[1], "scale": TREE_R[2],
                 "pointer": False, "frames": f})
     out += [tap("zoom1", 456, 64, 126, 130, f), tap("zoom2", 150, 96, 182, 56, f),

@@ -16,7 +16,7 @@ K = 3
 CHEST = Thing((236, 244, 0.3), (200, 40, 1.0))      # canonical 400 x 320
 SKY = Thing((318, 22, 0.36), (200, 60, 1.0))        # canonical 400 x 280
 SHELF = Thing((486, 64, 0.32), (150, 40, 1.0))      # canonical 500 x 330 (three shelves)
-MUSIC = Thing((538, 130, 0.22), (240, 40, 1.0))     # canonical 320 x 300, on the middle shelf
+MUSIC = Thing((414, 246, 0.25), (240, 40, 1.0))     # canonical 320 x 300, on the floor by the bed
 JEWEL = Thing((672, 196, 0.2), (250, 60, 1.0))      # canonical 300 x 260, on the dresser
 RED = "#c0392b"
 DARK = "#3a2010"
@@ -130,7 +130,8 @@ def dresser(d):
 def bed(d):
     quilt = [rect(70 + (i % 6) * 36, 236 + (i // 6) * 22, 36, 22, fill=c) for i, c in
              enumerate(["#c0392b", "#f3e2b3", "#2a6ab0", "#f3e2b3", "#c0392b", "#3f8a3a"] * 3)]
-    return [rect(40, 170, 26, 150, fill="#6e4325", stroke=DARK, sw=2), rect(66, 220, 230, 80, fill="#f6ecd6", stroke=DARK, sw=2),
+    return [rect(40, 170, 26, 150, fill="#6e4325", stroke=DARK, sw=2), circle(53, 168, 10, fill="#8a5a34", stroke=DARK, sw=2),
+            rect(66, 220, 230, 80, fill="#f6ecd6", stroke=DARK, sw=2),
             ellipse(110, 222, 40, 16, fill="#fbf6ea", stroke="#b8a888", sw=1.5), *quilt,
             rect(66, 300, 230, 20, fill="#6e4325", stroke=DARK, sw=2), rect(290, 240, 14, 80, fill="#6e4325")]
 
@@ -142,10 +143,14 @@ def room(m):
     out += C.planks(d, 0, 300, 800, 100, seed=13)
     out.append(rect(0, 296, 800, 8, fill="#4a2a14"))
     # the roof: two slopes meeting at the top, the skylight in the left slope
-    out += [poly([(0, 0), (560, 0), (0, 150)], fill="#7a4e2c"), poly([(560, 0), (800, 0), (800, 120)], fill="#6e4628")]
-    for i in range(6):
-        out.append(line(i * 100, 0, 0, 150 - i * 26 if i < 6 else 0, stroke="#5a3418", sw=3, so=0.5))
-    out += [line(0, 150, 560, 0, stroke="#4a2a14", sw=12), line(560, 0, 800, 120, stroke="#4a2a14", sw=12)]
+    out += [poly([(0, 0), (560, 0), (0, 150)], fill="#8a5a34"), poly([(560, 0), (800, 0), (800, 120)], fill="#7a4e2c")]
+    # ceiling boards along each slope
+    for k in range(1, 5):
+        out.append(line(0, 150 - k * 34, 560 - k * 127, 0, stroke="#5a3418", sw=2.5, so=0.6))
+    for k in range(1, 4):
+        out.append(line(800, 120 - k * 32, 560 + k * 64, 0, stroke="#4a2a14", sw=2.5, so=0.6))
+    out += [line(0, 150, 560, 0, stroke="#4a2a14", sw=12), line(560, 0, 800, 120, stroke="#4a2a14", sw=12),
+            rect(553, 0, 14, 400, fill="#4a2a14", fo=0.0)]
     out.append(SKY.room_art(skylight_body(d)))
     out.append(at(*SKY.r(16, 16), star_map(d), s=SKY.room[2]))
     out.append(C.warm_glow(d, 400, 60, 160, "#cfe6ff", 0.12, "skyGlow"))
@@ -234,8 +239,8 @@ def zooms(m):
     out += z
     room_kids += r
     # zoom10: the music box
-    add(10, wall(30) + [rect(0, 330, 800, 70, fill="#6e4628"), rect(0, 330, 800, 14, fill="#a8784a"), MUSIC.zoom_art(music_body(d)),
-                        C.vignette(d, strength=0.4)])
+    add(10, wall(30) + C.planks(d, 0, 320, 800, 80, seed=30) + [rect(0, 316, 800, 8, fill="#4a2a14"), MUSIC.zoom_art(music_body(d)),
+                                                             C.vignette(d, strength=0.4)])
     for zk_list in (item_both(MUSIC, 10, K, 8, 160, 236, 0.9), both(MUSIC, 10, K, "QuenbyBoard4", "board4")):
         out.extend(zk_list[0])
         room_kids.extend(zk_list[1])

@@ -7,7 +7,7 @@ import common as C
 import outside as O
 import world
 from nav import nav_button
-from parts import clip, hit, text, inline, nopointer, span
+from parts import clip, hit, text, inline, nopointer, span, caption
 from scene import Thing, both, item_both, room_tap, door_clip, digit_lock, CLIPS
 
 K = 4
@@ -61,7 +61,7 @@ def mailbox_flap(d):
 def room(m):
     d = m.docs["rooms"][0]
     out = C.dusk_sky(d, 0, 0, 800, 300, seed=14)
-    out.append(circle(560, 60, 20, fill="#fff4d6", fo=0.9))
+    out.append(circle(380, 46, 18, fill="#fff4d6", fo=0.9))
     out += C.hills(d, 0, 230, 800, seed=14)
     for px, h, dk in [(420, 150, True), (470, 120, False), (690, 170, True), (760, 140, False), (640, 110, False)]:
         out += C.pine(d, px, 250, h * 0.45, h, dark=dk)
@@ -127,6 +127,7 @@ def zooms(m):
     for zk_list in (item_both(MAILBOX, 11, K, 27, 125, 104, 1.1), both(MAILBOX, 11, K, "QuenbyDoor6", "door6")):
         out += zk_list[0]
         room_kids += zk_list[1]
+    out += caption("Post for you? Some things you take open up when you tap them in your strip.", 560, 220, 210, 58, F(11))
     return out, room_kids
 
 
@@ -136,7 +137,7 @@ def room_children(m, extra):
     out += [room_tap(LANTERN, "zoom15", K, 40, 40, 170, 220), room_tap(BENCH, "zoom14", K, 0, 0, 440, 290),
             room_tap(MAILBOX, "zoom11", K, 0, 20, 250, 150),
             nav_button(m, "main1", 136, 222, "up", "Inside", f),
-            nav_button(m, "main7", 592, 160, "up", "Woodshed", f),
+            nav_button(m, "main7", 598, 236, "up", "Woodshed", f),
             nav_button(m, "main10", 710, 140, "up", "Gate", f),
             nav_button(m, "main8", 748, 300, "right", "Pond", f)]
     return out

@@ -60,10 +60,15 @@ def plaque_body(d):
            rect(16, 16, 348, 240, fill="#e8d2a8", stroke="#8a5a34", sw=2, rx=8),
            path("M30 220 C100 200 200 210 350 190", fill="none", stroke="#6e4325", sw=12, stroke_linecap="round"),
            # the carved squirrel: body, with two square gaps (tail, head) and a nut-shaped gap in its paws
-           path("M150 200 C130 160 150 120 190 120 C230 120 240 160 230 200 Z", fill="#c0662a", stroke="#6b3512", sw=2),
-           rect(70, 86, 64, 64, fill="#5a3418", stroke="#3a2010", sw=2, rx=4, stroke_dasharray="5 3"),
-           rect(210, 62, 64, 64, fill="#5a3418", stroke="#3a2010", sw=2, rx=4, stroke_dasharray="5 3"),
-           ellipse(200, 166, 18, 22, fill="#5a3418", stroke="#3a2010", sw=2, stroke_dasharray="4 3"),
+           # a sitting squirrel: body, haunch, paw on the branch
+           path("M134 204 C120 170 136 130 180 124 C222 120 246 150 242 182 C240 200 230 206 216 206 Z", fill="#c0662a",
+                stroke="#6b3512", sw=2),
+           ellipse(210, 184, 30, 22, fill="#a8521e", stroke="#6b3512", sw=1.5),
+           path("M196 204 C204 196 222 196 230 204 Z", fill="#8a3e14"),
+           path("M150 150 C160 140 176 138 186 142", fill="none", stroke="#f0a060", sw=2, stroke_linecap="round"),
+           rect(70, 96, 64, 64, fill="#5a3418", stroke="#3a2010", sw=2, rx=4, stroke_dasharray="5 3"),
+           rect(196, 60, 64, 64, fill="#5a3418", stroke="#3a2010", sw=2, rx=4, stroke_dasharray="5 3"),
+           ellipse(176, 168, 18, 22, fill="#5a3418", stroke="#3a2010", sw=2, stroke_dasharray="4 3"),
            rect(110, 272, 160, 72, fill="#2a160a", rx=8)]                  # behind the little door
     return out
 
@@ -109,6 +114,7 @@ def room(m):
 
 def clips(m):
     d = m.docs["clips"][0]
+    m.piece("clips", "acorn_mark", 36, 44, acorn(18, 16, 16, cap="#6e3a14", nut="#f0c070"))
     # board3: the sleigh waits for two reindeer; then its seat box opens
     m.piece("clips", "seat_lid", 160, 50, rect(0, 0, 160, 50, fill=d.grad("seatLid", [(0, "#f0c060"), (1, "#b07a22")], 0, 0, 0, 1),
                                                 stroke="#5a3a0a", sw=3, rx=4), star(80, 25, 14, 6, fill="#c0392b"))
@@ -122,11 +128,11 @@ def clips(m):
     m.piece("clips", "sq_door", 160, 72, rect(0, 0, 160, 72, fill=d.grad("sqDoor", [(0, "#b07a4a"), (1, "#7a4e2c")], 0, 0, 0, 1),
                                               stroke=DARK, sw=3, rx=8), acorn(80, 30, 16, cap="#6e3a14", nut="#f0c070"))
     kids = [{"hit": {"box": [0, 0, 380, 260]}, "pointer": False},
-            m.art("item13", 102 - 38.4 * 1.0 + 0, 118 - 38.4, scale=1.2, name="b13"),
-            m.art("item14", 242 - 38.4, 94 - 38.4, scale=1.2, name="b14"),
-            m.art("item15", 200 - 25.6, 166 - 28, scale=0.8, name="b15"),
-            span(m.art("sq_door", 110, 272, keys=[{"frame": 2, "x": 110, "tween": True}, {"frame": 5, "x": 280}]), [1, 5]),
-            span(nopointer(m.art("sq_door", 280, 272, alpha=0.85)), 6)]
+            m.art("item13", 102 - 38.4, 128 - 38.4, scale=1.2, name="b13"),
+            m.art("item14", 228 - 38.4, 92 - 38.4, scale=1.2, name="b14"),
+            m.art("item15", 176 - 25.6, 164 - 28, scale=0.8, name="b15"),
+            span(m.art("sq_door", 110, 272, keys=[{"frame": 2, "y": 272, "scaleY": 1, "tween": True},
+                                                  {"frame": 5, "y": 340, "scaleY": 0.05}]), [1, 5])]
     m.symbol(CLIPS, "QuenbyBoard8", clip(kids, frames=6, labels={"end": 6}, cls="SetTarget"))
     # door2: the tool cabinet
     m.piece("clips", "tc_door", 280, 320, rect(0, 0, 280, 320, fill=d.grad("tcDoor", [(0, "#8a5a34"), (1, "#5a3418")], 0, 0, 1, 1),
@@ -153,7 +159,8 @@ def zooms(m):
     out += caption("Grandpa's toy sleigh. Its two reindeer are missing.", 120, 280 - 200, 220, 40, F(8))
     add(18, wall(88) + [PLAQUE.zoom_art(plaque_body(d)), C.vignette(d, strength=0.45)])
     cx, cy = PLAQUE.z(110, 272)
-    out.append(text("2 3 1", 160, 50, size=34, color="#ffd88a", x=cx, y=cy + 12, frames=F(18)))
+    out.append(text("2 3 1", 120, 50, size=34, color="#ffd88a", x=cx + 36, y=cy + 12, frames=F(18)))
+    out.append(dict(m.art("acorn_mark", cx + 6, cy + 14), frames=F(18)))
     z, r = both(PLAQUE, 18, K, "QuenbyBoard8", "board8")
     out += z
     room_kids += r
