@@ -261,7 +261,7 @@ int main(int argc, char** argv) {
   std::ifstream in(planPath);
   std::stringstream text;
   text << in.rdbuf();
-  auto plan = parseKillPlan(text.str(), planPath);
+  auto plan = loadKillPlan(planPath);
   if (!in || !plan) {
     std::cerr << "kill-trials: " << (plan ? planPath + ": cannot be read" : plan.error().message()) << "\n";
     return 2;
