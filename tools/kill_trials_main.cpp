@@ -185,10 +185,10 @@ Outcome trial(const AppCommand& cmd, const KillPlan& plan, const Reference& ref,
   fs::remove(data / "escape-quartet.log");
   auto again = launch(cmd, data.string());
   if (!again) return {false, false, 0, "could not start again: " + again.error().message()};
-  for (const std::string& l : plan.resume) {
-    if (l.rfind("tap continuebtn", 0) == 0 || l.rfind("expect continuebtn", 0) == 0) break;
-    (void)again.value()->send(l);
-  }
+  // The resume lines up to Continue, the probe, and the lines after it.
+  size_t split = 0;
+  while (split < plan.resume.size() && plan.resume[split].find("continuebtn") == std::string::npos) ++split;
+  for (size_t k = 0; k < split; ++k) (void)again.value()->send(plan.resume[k]);
   Result<Reply> offered = again.value()->send("expect continuebtn visible true");
   o.continued = offered && offered->ok;
   bool savedBefore = line > 0 && ref.saved[line - 1] && ref.runStart[line - 1] == ref.runStart[line];
@@ -208,9 +208,9 @@ Outcome trial(const AppCommand& cmd, const KillPlan& plan, const Reference& ref,
   Progress restored;
   if (o.continued) {
     bool resumed = true;
-    for (const std::string& l : plan.resume) {
-      if (l.rfind("expect continuebtn", 0) == 0) continue;
-      Result<Reply> r = again.value()->send(l);
+    for (size_t k = split; k < plan.resume.size(); ++k) {
+      if (plan.resume[k].rfind("expect continuebtn", 0) == 0) continue;
+      Result<Reply> r = again.value()->send(plan.resume[k]);
       resumed = resumed && r && r->ok;
     }
     Result<Reply> dump = again.value()->send("dump-store");
