@@ -119,6 +119,29 @@ TEST_F(SavingGame, TheMapGlowsEveryVisitedSceneAndMarksTheCurrentOne) {
   run("tap map_mc.bck_btn\nexpect map_mc frame 1");
 }
 
+TEST_F(SavingGame, TheMapOpenedOnAZoomViewMarksNoScene) {
+  newGame();
+  run("tap zoom3");
+  Point before{find("map_mc")->x(), find("map_mc")->y()};
+  game().map_in_fun();
+  ASSERT_TRUE(game().mapVis);
+  EXPECT_EQ(find("map_mc.char")->x(), 0) << "no marker for a zoom view: char stays put";
+  EXPECT_EQ(find("map_mc")->x(), before.x);
+}
+
+TEST_F(SavingGame, ASecondTitleTapWithinTheDelayStartsNoSecondGame) {
+  newGame();
+  take(1);
+  wait(1000);
+  reopen();
+  run("tap playbtn\ntap continuebtn\nwait 400");
+  EXPECT_EQ(label(), "main1");
+  EXPECT_FALSE(data().t[1]) << "the new game it asked for";
+  int32_t start = data().timeCount;
+  wait(3000);
+  EXPECT_EQ(data().timeCount, start + 3) << "one clock";
+}
+
 TEST_F(SavingGame, TheMapLightsTheFirstSceneOfARecordWithoutItsPlaceholder) {
   newGame();
   run("tap main2");
