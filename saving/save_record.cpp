@@ -108,7 +108,8 @@ bool SaveRecord::present() const {
   const Value& v = get("saved");
   if (v.isNull()) return false;
   if (v.isText() && v.asText() == "saved") return true;
-  bad("saved", v, "the text \"saved\"", "no saved game");
+  if (!warnedSaved_) bad("saved", v, "the text \"saved\"", "no saved game");
+  warnedSaved_ = true;
   return false;
 }
 

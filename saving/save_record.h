@@ -73,6 +73,7 @@ class SaveRecord {
  private:
   Record* record_;
   bool sealed_ = false;
+  mutable bool warnedSaved_ = false;  // a bad "saved" is said once
 };
 
 // "inven" followed by the slot number.

@@ -166,7 +166,10 @@ TEST_F(SaveRecordTest, SavedCountsOnlyAsTheTextSaved) {
   load({{"saved", Value("saved")}});
   EXPECT_TRUE(record_.present());
   load({{"saved", Value(true)}});
+  int before = Log::problemCount();
   EXPECT_FALSE(record_.present());
+  EXPECT_FALSE(record_.present());
+  EXPECT_EQ(Log::problemCount(), before + 1) << "said once";
   load({});
   EXPECT_FALSE(record_.present());
 }
