@@ -266,7 +266,12 @@ bool SlotInventory::clickFunction(int n, const std::string& flagName, bool stack
 void SlotInventory::cmplttweenend(Flight* flight) {
   Clip* copy = flight->copy.get();
   ContainerMc* target = slot(flight->slot);
-  if (!copy || !target) return;
+  if (!copy || !target) {
+    // Nothing left to fly: the item stays untaken and the game takes input again.
+    std::erase_if(flights_, [flight](const Flight& f) { return &f == flight; });
+    game_.data().enabletrue();
+    return;
+  }
   int p = flight->slot;
   Point origin = stripOrigin();
   Point to;
