@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "saving/saving_engine.h"
 #include "tests/saving/saving_fixture.h"
 
 namespace eq::saving::test {
@@ -193,6 +194,48 @@ TEST_F(NarrowStrip, AFullStripRefusesAPickUpAndLeavesItWhereItLies) {
   take(7);
   EXPECT_TRUE(data().t[7]);
   EXPECT_THAT(stripItems(), ElementsAre(1, 2, 7));
+}
+
+// The mini game on rules with 53 items, its record holding 49 of them: a full strip.
+class FullStrip : public SavingGame {
+ protected:
+  void SetUp() override {
+    eq::test::TempFolderTest::SetUp();
+    {
+      LocalStore store(folder_);
+      Record* r = store.open(kRecordName).value();
+      r->set("saved", Value("saved"));
+      for (int i = 1; i <= kSlotCount; ++i) r->set(slotKey(i), slotList(i));
+      ASSERT_TRUE(r->writeOut());
+    }
+    std::string items;
+    for (int n = 1; n <= kMaxItemNumber; ++n) items += (n > 1 ? "," : "") + std::string("{\"number\":") + std::to_string(n) + ",\"name\":\"Thing\"}";
+    auto rules = parseSavingContent("{\"items\": [" + items + "]}", "rules");
+    ASSERT_TRUE(rules) << rules.error().message();
+    auto content = std::make_shared<const SavingContent>(rules.value());
+    auto modules = std::make_shared<ModuleRegistry>();
+    modules->add("quenby", [content](ClassRegistry& classes) {
+      ModuleRegistry quenby;
+      registerQuenbyModule(quenby);
+      classes = *quenby.classesOf(kQuenbyModule);
+      registerSavingEngine(classes, content);
+    });
+    rt_ = std::make_unique<eq::test::TestRuntime>(movies(), modules, folder_);
+    rt_->start("MiniSaving");
+    driver_ = std::make_unique<ScriptDriver>(rt_->rt(), out_);
+    rt_->frame();
+  }
+};
+
+TEST_F(FullStrip, CountsFortyNineAndFreesTheLastSlotInTheRecord) {
+  carryOn();
+  ASSERT_EQ(stripItems().size(), 49u);
+  EXPECT_EQ(strip().numofvisibleobjfun(), 49) << "there is no slot 50 to read";
+  EXPECT_FALSE(strip().clickFunction(50, "t50", false, "bull")) << "no slot left";
+  strip().visiblefalse(49);  // used from the last slot
+  EXPECT_EQ(stripItems().size(), 48u);
+  EXPECT_EQ(inMemory("inven49"), Value(Value::List{})) << "a used item must not come back on Continue";
+  EXPECT_TRUE(strip().clickFunction(50, "t50", false, "bull"));
 }
 
 }  // namespace
