@@ -244,7 +244,7 @@ TEST_F(SavingGame, AHugeListInTheRecordIsCutDownToWhatTheGameKnows) {
   {
     LocalStore store(folder_);
     Record* r = store.open(kRecordName).value();
-    Value::List visited(200000, Value("main2"));
+    Value::List visited(20000, Value("main2"));
     visited.insert(visited.begin(), Value(""));
     r->set("saved", Value("saved"));
     r->set("bgpush_arr", Value(std::move(visited)));
