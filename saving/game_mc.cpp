@@ -12,7 +12,6 @@
 namespace eq::saving {
 
 namespace {
-constexpr int kFirstZoomFrame = 30, kLastZoomFrame = 65;
 constexpr double kTitleDelayMs = 300, kStartDelayMs = 5, kMusicDelayMs = 200, kMapArmDelayMs = 200;
 }  // namespace
 
