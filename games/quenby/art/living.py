@@ -2,8 +2,8 @@
 door, the frosted window where a bee sleeps, the cuckoo clock and the Christmas tree."""
 import random
 
-from svg import rect, circle, ellipse, path, poly, line, g, at, _fmt
-from shapes import star, sparkle, heart_d, snowflake
+from svg import rect, circle, ellipse, path, poly, line, g, at, _fmt, _flat
+from shapes import star, sparkle, heart_d, snowflake, silhouette
 import common as C
 
 # where the objects stand in the room, and their scale there (canonical = the close-up)
@@ -230,26 +230,12 @@ TREE_Z = (286, 8, 0.78)
 WINDOW_Z = (202, 18, 1.1)
 
 
-def silhouette(markup, color="#0c2418", fo=0.55):
-    s = re.sub(r'stroke="[^"]*"|stroke-width="[^"]*"|stroke-opacity="[^"]*"|fill-opacity="[^"]*"', "", markup)
-    s = re.sub(r'fill="(?!none)[^"]*"', f'fill="{color}" fill-opacity="{fo}"', s)
-    return s
-
-
 def tree_marks(d):
     out = []
     for n, (x, y) in TREE_SPOTS.items():
-        mk = "".join(_flatten(I.draw_item(d, n)))
+        mk = "".join(_flat(I.draw_item(d, n)))
         out.append(at(x - 22.4, y - 22.4, silhouette(mk), s=0.7))
     return out
-
-
-def _flatten(items_):
-    for it in items_:
-        if isinstance(it, (list, tuple)):
-            yield from _flatten(it)
-        elif it:
-            yield it
 
 
 def place(obj_t, cx, cy):
