@@ -51,13 +51,16 @@ def small_bee(x, y, s=0.35):
 
 
 def board_body(d):
+    from shapes import silhouette
+    from svg import _flat
     wood = d.grad("lcWood", [(0, "#8ac46a"), (1, "#3f7a3a")], 0, 0, 1, 1)
     out = [rect(0, 0, 460, 330, fill=wood, stroke="#1f4a22", sw=4, rx=12),
            rect(16, 16, 428, 298, fill="#f3ecd6", stroke="#1f4a22", sw=2, rx=8)]
     # four hollows in a ring, arrows between them: egg on a leaf, caterpillar, pupa, butterfly
     spots = [(110, 100), (350, 100), (350, 240), (110, 240)]
-    for (x, y) in spots:
+    for (x, y), n in zip(spots, (11, 12, 9, 10)):
         out.append(circle(x, y, 52, fill="#d8ccae", stroke="#8a7a5a", sw=2, stroke_dasharray="6 4"))
+        out.append(at(x - 48, y - 48, silhouette("".join(_flat(I.draw_item(d, n))), "#6a5a3a", 0.3), s=1.5))
     out += [path("M170 100 L290 100 M350 160 L350 180 M290 240 L170 240 M110 180 L110 160", fill="none", stroke="#6a8a4a", sw=5,
                  stroke_linecap="round"),
             poly([(290, 90), (306, 100), (290, 110)], fill="#6a8a4a"), poly([(340, 180), (350, 196), (360, 180)], fill="#6a8a4a"),

@@ -84,9 +84,14 @@ def shelf_body(d):
 
 
 def music_body(d):
-    """The music box on its shelf (canonical 320 x 300): two perches and a keyhole at the side."""
+    """The music box (canonical 320 x 300): two perches with the shapes of who stands there,
+    and a keyhole at the side."""
+    from shapes import silhouette
+    from svg import _flat
+    import items as I
     wood = d.grad("mbWood", [(0, "#5a9ac8"), (1, "#2a5a8a")], 0, 0, 1, 1)
-    return [C.shadow(160, 296, 150, 8, 0.3),
+    shape = lambda n, x, y, s: at(x, y, silhouette("".join(_flat(I.draw_item(d, n))), "#0e2a4a", 0.35), s=s)
+    return [C.shadow(160, 296, 150, 8, 0.3), shape(5, 90 - 38.4, 130 - 70, 1.2), shape(6, 230 - 38.4, 130 - 70, 1.2),
             rect(20, 140, 280, 150, fill=wood, stroke="#123a6a", sw=3, rx=8),
             rect(10, 128, 300, 20, fill="#3a7ac8", stroke="#123a6a", sw=3, rx=6),
             rect(40, 200, 240, 70, fill="#1e2a44", stroke="#c99a3a", sw=2.5, rx=4),   # the drawer's opening
@@ -239,6 +244,7 @@ def zooms(m):
     add(12, wall(32) + [rect(0, 310, 800, 90, fill="#7a4e2c"), rect(0, 310, 800, 14, fill="#8a5a34"), JEWEL.zoom_art(jewel_body(d)),
                         C.vignette(d, strength=0.4)])
     v.put(both(JEWEL, 12, K, "QuenbyBoard5", "board5"))
+    out += caption("The lid of Grandma's jewel box has an empty setting for a gem.", 560, 250, 200, 58, F(12))
     # zoom17: the skylight's star map
     add(17, [rect(0, 0, 800, 400, fill="#7a4e2c")] + [line(i * 120 - 200, 0, i * 120, 400, stroke="#5a3418", sw=6, so=0.5)
                                                        for i in range(10)] +

@@ -1,8 +1,8 @@
 """main7, the woodshed: the workbench with Grandpa's toy sleigh (board3, two reindeer), the
 carved squirrel on the wall (board8, lock 4's code), the tool cabinet (door2) and the
 chopping block with its chips (a puzzle piece among them)."""
-from svg import rect, circle, ellipse, path, poly, line, g, at, _fmt
-from shapes import acorn, star
+from svg import rect, circle, ellipse, path, poly, line, g, at, _fmt, _flat
+from shapes import acorn, star, silhouette
 import common as C
 import world
 from nav import nav_button
@@ -51,6 +51,7 @@ def sleigh(d):
             path("M280 60 C250 60 240 30 260 20", fill="none", stroke="#c99a3a", sw=6, stroke_linecap="round"),
             # harness spots: two outlines on the bench in front of the sleigh
             ellipse(120, 166, 46, 8, fill="#5a3418", fo=0.6), ellipse(220, 166, 46, 8, fill="#5a3418", fo=0.6),
+            *[at(x - 48, 166 - 84, silhouette("".join(_flat(I.draw_item(d, 7))), "#3a2010", 0.3), s=1.5) for x in (120, 220)],
             line(150, 120, 290, 110, stroke="#c0392b", sw=2.5), line(250, 126, 290, 116, stroke="#c0392b", sw=2.5)]
 
 
