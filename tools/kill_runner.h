@@ -27,4 +27,17 @@ Status sendAll(AppSession& app, const std::vector<std::string>& lines, const std
 Result<std::unique_ptr<AppSession>> playUpTo(const AppCommand& cmd, const KillPlan& plan, size_t upTo,
                                              const std::string& dataFolder, const std::string& errFile = "");
 
+// What one moment of a plan checks, through the real app, in a fresh `dataFolder`.
+struct MomentRun {
+  Status outcome = okStatus();  // the first line that failed, or the app that did not start
+  int secondsAtKill = -1;       // the game's clock at the kill (-1: no game)
+  int secondsRestored = -1;     // what Continue brought back (-1: not continued)
+  std::vector<std::string> setAside;  // record copies set aside as unreadable
+};
+MomentRun runMoment(const AppCommand& cmd, const KillPlan& plan, const KillMoment& moment,
+                    const std::string& dataFolder);
+
+// The seconds played, from the running saving game's store (-1 when none is running).
+int secondsPlayed(AppSession& app);
+
 }  // namespace eq::tools
