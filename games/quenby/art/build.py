@@ -21,6 +21,7 @@ import sounds
 import walkthrough
 import world
 import nav
+import snow
 
 
 def setup():
@@ -41,6 +42,7 @@ def build():
     pickups.build(m)
     nav.nav_pieces(m)
     sounds.build(m)
+    snow.build(m)
     content = chrome.screens(m)
     for sc in SCENES:
         sc.room(m)
@@ -49,6 +51,7 @@ def build():
         content += sc.room_children(m, copies)
         content += zoom_kids
     content += inner.build(m)
+    content += [snow.layer(m, k, 200 + k) for k in (4, 8, 9, 10)]
     content += chrome.strip(m)
     content += chrome.hud(m)
     content += chrome.back_buttons(m)

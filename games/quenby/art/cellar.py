@@ -9,7 +9,7 @@ import common as C
 import world
 from nav import nav_button
 from parts import clip, hit, text, inline, nopointer, span, caption
-from scene import Thing, both, item_both, room_tap, padlock_icon, CLIPS
+from scene import Views, Thing, both, item_both, room_tap, padlock_icon, CLIPS
 import kit
 
 K = 6
@@ -145,11 +145,8 @@ def clips(m):
 def zooms(m):
     d = m.docs["zooms"][0]
     F = world.zoom
-    out, room_kids = [], []
-
-    def add(zk, bg):
-        m.piece("zooms", f"zoom{zk}", 800, 400, bg)
-        out.append(m.art(f"zoom{zk}", 0, 0, frames=F(zk)))
+    v = Views(m)
+    out, room_kids, add = v.out, v.room, v.backdrop
 
     def walls(seed, dark=0.55):
         return [rect(0, 0, 800, 400, fill="#2a2420")] + C.stone_wall(d, 0, 0, 800, 340, seed=seed, c0="#7a746c", c1="#4a4640", size=70) + \
@@ -159,13 +156,9 @@ def zooms(m):
     for i in range(4):
         x, y = CUP.z(215 + (i % 2) * 150 - 66, 160 + (i // 2) * 80 - 20)
         out.append(text(str(i + 1), 34, 40, size=30, color="#fff6dc", x=x, y=y, frames=F(28)))
-    z, r = both(CUP, 28, K, "QuenbySwitchDoor", "switchdoor")
-    out += z
-    room_kids += r
+    v.put(both(CUP, 28, K, "QuenbySwitchDoor", "switchdoor"))
     add(29, walls(69) + [TRUNK.zoom_art(trunk_body(d)), C.vignette(d, strength=0.6)])
-    for zk_list in (item_both(TRUNK, 29, K, 12, 230, 200, 1.4), both(TRUNK, 29, K, "QuenbyLock5", "lock5")):
-        out += zk_list[0]
-        room_kids += zk_list[1]
+    v.put(item_both(TRUNK, 29, K, 12, 230, 200, 1.4), both(TRUNK, 29, K, "QuenbyLock5", "lock5"))
     out += caption("Press the four signs in the right order. A wrong start jams the lock: step back and try again.",
                    560, 150, 210, 76, F(29))
     add(30, walls(70) + [SHELVES.zoom_art(shelves_body(d)), C.vignette(d, strength=0.6)])

@@ -6,7 +6,7 @@ import common as C
 import world
 from nav import nav_button
 from parts import clip, hit, text, inline, nopointer, span, caption
-from scene import Thing, both, item_both, room_tap, digit_lock, CLIPS
+from scene import Views, Thing, both, item_both, room_tap, digit_lock, CLIPS
 from pond import icon, ICONS
 
 K = 9
@@ -85,11 +85,8 @@ def clips(m):
 def zooms(m):
     d = m.docs["zooms"][0]
     F = world.zoom
-    out, room_kids = [], []
-
-    def add(zk, bg):
-        m.piece("zooms", f"zoom{zk}", 800, 400, bg)
-        out.append(m.art(f"zoom{zk}", 0, 0, frames=F(zk)))
+    v = Views(m)
+    out, room_kids, add = v.out, v.room, v.backdrop
 
     def woods(seed):
         o = C.dusk_sky(d, 0, 0, 800, 300, seed=seed) + C.hills(d, 0, 220, 800, seed=seed)
@@ -97,14 +94,10 @@ def zooms(m):
             o += C.pine(d, px, 320, h * 0.45, h, dark=True)
         return o + C.snow_ground(d, 0, 300, 800, 100, seed=seed)
     add(23, woods(93) + [PINEBOX.zoom_art(box_body(d)), C.vignette(d, strength=0.4)])
-    for zk_list in (item_both(PINEBOX, 23, K, 9, 170, 170, 1.5), item_both(PINEBOX, 23, K, 23, 370, 170, 1.4),
-                    both(PINEBOX, 23, K, "QuenbyLock3", "lock3")):
-        out += zk_list[0]
-        room_kids += zk_list[1]
+    v.put(item_both(PINEBOX, 23, K, 9, 170, 170, 1.5), item_both(PINEBOX, 23, K, 23, 370, 170, 1.4),
+                    both(PINEBOX, 23, K, "QuenbyLock3", "lock3"))
     add(24, woods(94) + [STUMP.zoom_art(stump_body(d)), C.vignette(d, strength=0.4)])
-    for zk_list in (item_both(STUMP, 24, K, 16, 170, 96, 1.3), item_both(STUMP, 24, K, 15, 300, 270, 1.1)):
-        out += zk_list[0]
-        room_kids += zk_list[1]
+    v.put(item_both(STUMP, 24, K, 16, 170, 96, 1.3), item_both(STUMP, 24, K, 15, 300, 270, 1.1))
     add(31, woods(95) + [FEEDER.zoom_art(feeder_body(d)), C.vignette(d, strength=0.4)])
     out += caption("A tag on the feeder: \u201cSquirrels like nuts more than seeds.\u201d", 560, 200, 200, 58, F(31))
     return out, room_kids

@@ -6,7 +6,7 @@ import common as C
 import world
 from nav import nav_button
 from parts import clip, hit, text, inline, nopointer, span, caption
-from scene import Thing, both, item_both, room_tap, door_clip, CLIPS
+from scene import Views, Thing, both, item_both, room_tap, door_clip, CLIPS
 import items as I
 
 K = 5
@@ -51,13 +51,16 @@ def small_bee(x, y, s=0.35):
 
 
 def board_body(d):
+    from shapes import silhouette
+    from svg import _flat
     wood = d.grad("lcWood", [(0, "#8ac46a"), (1, "#3f7a3a")], 0, 0, 1, 1)
     out = [rect(0, 0, 460, 330, fill=wood, stroke="#1f4a22", sw=4, rx=12),
            rect(16, 16, 428, 298, fill="#f3ecd6", stroke="#1f4a22", sw=2, rx=8)]
     # four hollows in a ring, arrows between them: egg on a leaf, caterpillar, pupa, butterfly
     spots = [(110, 100), (350, 100), (350, 240), (110, 240)]
-    for (x, y) in spots:
+    for (x, y), n in zip(spots, (11, 12, 9, 10)):
         out.append(circle(x, y, 52, fill="#d8ccae", stroke="#8a7a5a", sw=2, stroke_dasharray="6 4"))
+        out.append(at(x - 48, y - 48, silhouette("".join(_flat(I.draw_item(d, n))), "#6a5a3a", 0.3), s=1.5))
     out += [path("M170 100 L290 100 M350 160 L350 180 M290 240 L170 240 M110 180 L110 160", fill="none", stroke="#6a8a4a", sw=5,
                  stroke_linecap="round"),
             poly([(290, 90), (306, 100), (290, 110)], fill="#6a8a4a"), poly([(340, 180), (350, 196), (360, 180)], fill="#6a8a4a"),
@@ -157,32 +160,21 @@ def clips(m):
 def zooms(m):
     d = m.docs["zooms"][0]
     F = world.zoom
-    out, room_kids = [], []
-
-    def add(zk, bg):
-        m.piece("zooms", f"zoom{zk}", 800, 400, bg)
-        out.append(m.art(f"zoom{zk}", 0, 0, frames=F(zk)))
+    v = Views(m)
+    out, room_kids, add = v.out, v.room, v.backdrop
 
     def walls(seed):
         return glass_walls(d, seed=seed) + [rect(0, 330, 800, 70, fill="#6a6a62")]
     add(3, walls(53) + [HIVE.zoom_art(hive_body(d)), C.vignette(d, strength=0.4)])
-    for zk_list in (item_both(HIVE, 3, K, 3, 170, 175, 0.9), both(HIVE, 3, K, "QuenbyBoard1", "board1")):
-        out += zk_list[0]
-        room_kids += zk_list[1]
+    v.put(item_both(HIVE, 3, K, 3, 170, 175, 0.9), both(HIVE, 3, K, "QuenbyBoard1", "board1"))
     out += caption("A sleepy hive. The bees wake when one of their own comes home.", 30, 150, 170, 76, F(3))
     add(25, walls(55) + [BOARD.zoom_art(board_body(d)), C.vignette(d, strength=0.4)])
-    for zk_list in (item_both(BOARD, 25, K, 25, 230, 170, 0.9), both(BOARD, 25, K, "QuenbyBoard9", "board9")):
-        out += zk_list[0]
-        room_kids += zk_list[1]
+    v.put(item_both(BOARD, 25, K, 25, 230, 170, 0.9), both(BOARD, 25, K, "QuenbyBoard9", "board9"))
     out.append(text("From egg to wing", 300, 24, size=15, color="#1f4a22", font="DejaVu Serif", x=250, y=58, frames=F(25)))
     add(26, walls(56) + [FRAME.zoom_art(frame_body(d)), C.vignette(d, strength=0.4)])
-    for zk_list in (item_both(FRAME, 26, K, 2, 230, 120, 1.3), both(FRAME, 26, K, "QuenbyDoor7", "door7")):
-        out += zk_list[0]
-        room_kids += zk_list[1]
+    v.put(item_both(FRAME, 26, K, 2, 230, 120, 1.3), both(FRAME, 26, K, "QuenbyDoor7", "door7"))
     add(27, walls(57) + [BERRY.zoom_art(berry_body(d)), C.vignette(d, strength=0.4)])
-    z, r = item_both(BERRY, 27, K, 17, 160, 150, 0.9)
-    out += z
-    room_kids += r
+    v.put(item_both(BERRY, 27, K, 17, 160, 150, 0.9))
     return out, room_kids
 
 

@@ -1,8 +1,8 @@
 """The inner windows, opened from the strip: "iner1", the paper star unfolded (the gold star
 inside), and "iner2", the little copper pot (board12 takes a mushroom and a strawberry; its
 card then shows the lid's code, lock 7; inside, the diamond)."""
-from svg import rect, circle, ellipse, path, poly, line, g, at, _fmt
-from shapes import star, star_points, sparkle
+from svg import rect, circle, ellipse, path, poly, line, g, at, _fmt, _flat
+from shapes import star, star_points, sparkle, silhouette
 import common as C
 import world
 import items as I
@@ -36,21 +36,6 @@ def pot_plate(d):
             at(160, 2, I.mushroom(d), s=0.62)]
 
 
-def _shape(markup_list, color="#8a7a5a", fo=0.35):
-    import re
-    s = "".join(markup_list) if isinstance(markup_list, str) else "".join(_flat(markup_list))
-    s = re.sub(r'stroke="[^"]*"|stroke-width="[^"]*"|stroke-opacity="[^"]*"|fill-opacity="[^"]*"', "", s)
-    return re.sub(r'fill="(?!none)[^"]*"', f'fill="{color}" fill-opacity="{fo}"', s)
-
-
-def _flat(items):
-    for it in items:
-        if isinstance(it, (list, tuple)):
-            yield from _flat(it)
-        elif it:
-            yield it
-
-
 def recipe(d):
     return [rect(0, 0, 240, 300, fill="#fbf4e0", stroke=COPPER, sw=4, rx=10), rect(10, 10, 220, 280, fill="none", stroke=COPPER, sw=1.5,
                                                                                 rx=6),
@@ -58,7 +43,7 @@ def recipe(d):
             circle(72, 120, 46, fill="#efe4c8", stroke="#a89878", sw=2, stroke_dasharray="6 4"),
             circle(72, 228, 46, fill="#efe4c8", stroke="#a89878", sw=2, stroke_dasharray="6 4"),
             rect(128, 100, 96, 40, fill="#efe4c8", rx=8), rect(128, 208, 96, 40, fill="#efe4c8", rx=8),
-            at(72 - 38.4, 120 - 40, _shape(I.mushroom(d)), s=1.2), at(72 - 38.4, 228 - 42, _shape(I.strawberry(d)), s=1.2)]
+            at(72 - 38.4, 120 - 40, silhouette("".join(_flat(I.mushroom(d))), "#8a7a5a", 0.35), s=1.2), at(72 - 38.4, 228 - 42, silhouette("".join(_flat(I.strawberry(d))), "#8a7a5a", 0.35), s=1.2)]
 
 
 def build(m):

@@ -2,8 +2,8 @@
 door, the frosted window where a bee sleeps, the cuckoo clock and the Christmas tree."""
 import random
 
-from svg import rect, circle, ellipse, path, poly, line, g, at, _fmt
-from shapes import star, sparkle, heart_d, snowflake
+from svg import rect, circle, ellipse, path, poly, line, g, at, _fmt, _flat
+from shapes import star, sparkle, heart_d, snowflake, silhouette
 import common as C
 
 # where the objects stand in the room, and their scale there (canonical = the close-up)
@@ -230,26 +230,12 @@ TREE_Z = (286, 8, 0.78)
 WINDOW_Z = (202, 18, 1.1)
 
 
-def silhouette(markup, color="#0c2418", fo=0.55):
-    s = re.sub(r'stroke="[^"]*"|stroke-width="[^"]*"|stroke-opacity="[^"]*"|fill-opacity="[^"]*"', "", markup)
-    s = re.sub(r'fill="(?!none)[^"]*"', f'fill="{color}" fill-opacity="{fo}"', s)
-    return s
-
-
 def tree_marks(d):
     out = []
     for n, (x, y) in TREE_SPOTS.items():
-        mk = "".join(_flatten(I.draw_item(d, n)))
+        mk = "".join(_flat(I.draw_item(d, n)))
         out.append(at(x - 22.4, y - 22.4, silhouette(mk), s=0.7))
     return out
-
-
-def _flatten(items_):
-    for it in items_:
-        if isinstance(it, (list, tuple)):
-            yield from _flatten(it)
-        elif it:
-            yield it
 
 
 def place(obj_t, cx, cy):
@@ -371,9 +357,22 @@ def zooms(m):
     return out, []
 
 
+def flame_clip(m):
+    """The fire's flames, flickering on their own (a clip without a class plays and loops)."""
+    if "QuenbyFlame" not in m.symbol_file:
+        m.piece("clips", "flame", 52, 62, path("M4 60 C0 34 16 26 12 4 C26 18 30 0 26 -8 C44 12 52 34 48 60 Z", fill="#ff7a1a"),
+                path("M16 60 C14 44 24 36 22 22 C32 34 36 48 34 60 Z", fill="#ffd24a"), frame=False)
+        m.symbol(kit.CLIPS, "QuenbyFlame", clip([m.art("flame", -26, -62, keys=[
+            {"frame": 1, "scaleY": 1.0, "scaleX": 1.0, "tween": True}, {"frame": 7, "scaleY": 1.1, "scaleX": 0.95, "tween": True},
+            {"frame": 13, "scaleY": 0.94, "scaleX": 1.04, "tween": True}, {"frame": 19, "scaleY": 1.06, "scaleX": 0.97, "tween": True},
+            {"frame": 24, "scaleY": 1.0, "scaleX": 1.0}][1:], scaleY=1.0)], frames=24))
+    return "QuenbyFlame"
+
+
 def room_children(m, extra):
     f = world.main(1)
-    out = [m.art("room_main1", 0, 0, frames=f)]
+    out = [m.art("room_main1", 0, 0, frames=f),
+           {"symbol": flame_clip(m), "x": 236, "y": 294, "pointer": False, "frames": f}]
     # what the close-ups hold, shown where they stand (taps go to the close-ups)
     out.append(pickup(1, *place(WINDOW_R, 175, 240), scale=WINDOW_R[2], room=True, frame=f))
     out.append(pickup(22, *place(CLOCK_R, 110, 292), scale=CLOCK_R[2] * 0.9, room=True, frame=f))

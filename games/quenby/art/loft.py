@@ -9,7 +9,7 @@ import common as C
 import world
 from nav import nav_button
 from parts import clip, hit, text, inline, nopointer, span, caption
-from scene import Thing, both, item_both, room_tap, digit_lock, CLIPS
+from scene import Views, Thing, both, item_both, room_tap, digit_lock, CLIPS
 import kit
 
 K = 3
@@ -84,9 +84,14 @@ def shelf_body(d):
 
 
 def music_body(d):
-    """The music box on its shelf (canonical 320 x 300): two perches and a keyhole at the side."""
+    """The music box (canonical 320 x 300): two perches with the shapes of who stands there,
+    and a keyhole at the side."""
+    from shapes import silhouette
+    from svg import _flat
+    import items as I
     wood = d.grad("mbWood", [(0, "#5a9ac8"), (1, "#2a5a8a")], 0, 0, 1, 1)
-    return [C.shadow(160, 296, 150, 8, 0.3),
+    shape = lambda n, x, y, s: at(x, y, silhouette("".join(_flat(I.draw_item(d, n))), "#0e2a4a", 0.35), s=s)
+    return [C.shadow(160, 296, 150, 8, 0.3), shape(5, 90 - 38.4, 130 - 70, 1.2), shape(6, 230 - 38.4, 130 - 70, 1.2),
             rect(20, 140, 280, 150, fill=wood, stroke="#123a6a", sw=3, rx=8),
             rect(10, 128, 300, 20, fill="#3a7ac8", stroke="#123a6a", sw=3, rx=6),
             rect(40, 200, 240, 70, fill="#1e2a44", stroke="#c99a3a", sw=2.5, rx=4),   # the drawer's opening
@@ -219,45 +224,32 @@ def clips(m):
 def zooms(m):
     d = m.docs["zooms"][0]
     F = world.zoom
-    out, room_kids = [], []
-
-    def add(zk, bg, extra=()):
-        m.piece("zooms", f"zoom{zk}", 800, 400, bg)
-        out.append(m.art(f"zoom{zk}", 0, 0, frames=F(zk)))
-        out.extend(extra)
+    v = Views(m)
+    out, room_kids, add = v.out, v.room, v.backdrop
 
     wall = lambda seed: [rect(0, 0, 800, 400, fill="#6e4325")] + C.log_wall(d, 0, 0, 800, 400, log=58, seed=seed)
     # zoom7: the chest and its heart lock
     add(7, wall(27) + [rect(0, 330, 800, 70, fill="#5a3820"), CHEST.zoom_art(chest_body(d)), C.vignette(d, strength=0.4)])
-    for zk_list in (item_both(CHEST, 7, K, 6, 120, 200, 1.3), item_both(CHEST, 7, K, 20, 280, 200, 1.2),
-                    both(CHEST, 7, K, "QuenbyLock1", "lock1")):
-        out.extend(zk_list[0])
-        room_kids.extend(zk_list[1])
+    v.put(item_both(CHEST, 7, K, 6, 120, 200, 1.3), item_both(CHEST, 7, K, 20, 280, 200, 1.2),
+                    both(CHEST, 7, K, "QuenbyLock1", "lock1"))
     # zoom9: the toy shelf with the owl
     add(9, wall(29) + [SHELF.zoom_art(shelf_body(d)), C.vignette(d, strength=0.4)])
-    z, r = item_both(SHELF, 9, K, 5, 210, 62, 1.2)
-    out += z
-    room_kids += r
+    v.put(item_both(SHELF, 9, K, 5, 210, 62, 1.2))
     # zoom10: the music box
     add(10, wall(30) + C.planks(d, 0, 320, 800, 80, seed=30) + [rect(0, 316, 800, 8, fill="#4a2a14"), MUSIC.zoom_art(music_body(d)),
                                                              C.vignette(d, strength=0.4)])
-    for zk_list in (item_both(MUSIC, 10, K, 8, 160, 236, 0.9), both(MUSIC, 10, K, "QuenbyBoard4", "board4")):
-        out.extend(zk_list[0])
-        room_kids.extend(zk_list[1])
+    v.put(item_both(MUSIC, 10, K, 8, 160, 236, 0.9), both(MUSIC, 10, K, "QuenbyBoard4", "board4"))
     out += caption("Three friends make the music: a key, an owl and a fox.", 560, 262, 200, 40, F(10))
     # zoom12: the jewel box
     add(12, wall(32) + [rect(0, 310, 800, 90, fill="#7a4e2c"), rect(0, 310, 800, 14, fill="#8a5a34"), JEWEL.zoom_art(jewel_body(d)),
                         C.vignette(d, strength=0.4)])
-    z, r = both(JEWEL, 12, K, "QuenbyBoard5", "board5")
-    out += z
-    room_kids += r
+    v.put(both(JEWEL, 12, K, "QuenbyBoard5", "board5"))
+    out += caption("The lid of Grandma's jewel box has an empty setting for a gem.", 560, 250, 200, 58, F(12))
     # zoom17: the skylight's star map
     add(17, [rect(0, 0, 800, 400, fill="#7a4e2c")] + [line(i * 120 - 200, 0, i * 120, 400, stroke="#5a3418", sw=6, so=0.5)
                                                        for i in range(10)] +
         [SKY.zoom_art(skylight_body(d)), at(*SKY.z(16, 16), star_map(d)), C.vignette(d, strength=0.4)])
-    for zk_list in (item_both(SKY, 17, K, 10, 75, 220, 0.8), both(SKY, 17, K, "QuenbyBoard7", "board7")):
-        out.extend(zk_list[0])
-        room_kids.extend(zk_list[1])
+    v.put(item_both(SKY, 17, K, 10, 75, 220, 0.8), both(SKY, 17, K, "QuenbyBoard7", "board7"))
     return out, room_kids
 
 

@@ -10,7 +10,7 @@ import outside as O
 import world
 from nav import nav_button
 from parts import clip, hit, text, inline, nopointer, span, caption
-from scene import Thing, both, item_both, room_tap, digit_lock, CLIPS
+from scene import Views, Thing, both, item_both, room_tap, digit_lock, CLIPS
 
 K = 8
 HUT = Thing((60, 110, 0.42), (0, 0, 1.0))           # canonical: the hut from outside, 400 x 380
@@ -95,11 +95,8 @@ def clips(m):
 def zooms(m):
     d = m.docs["zooms"][0]
     F = world.zoom
-    out, room_kids = [], []
-
-    def add(zk, bg):
-        m.piece("zooms", f"zoom{zk}", 800, 400, bg)
-        out.append(m.art(f"zoom{zk}", 0, 0, frames=F(zk)))
+    v = Views(m)
+    out, room_kids, add = v.out, v.room, v.backdrop
     # zoom16: inside the fishing hut, the green sampler (showing it marks clue 3)
     wood = d.grad("hutIn", [(0, "#8a5a3a"), (1, "#5a3422")], 0, 0, 0, 1)
     bg = [rect(0, 0, 800, 400, fill=wood)] + [line(0, y, 800, y, stroke="#3a1e10", sw=3, so=0.5) for y in range(30, 400, 44)]
@@ -121,17 +118,13 @@ def zooms(m):
                                                                                                    (60, 320)]]
     bg += [HOLE.zoom_art(hole_body(d)), C.vignette(d, strength=0.35)]
     add(21, bg)
-    z, r = item_both(HOLE, 21, K, 7, 110, 170, 1.5)
-    out += z
-    room_kids += r
+    v.put(item_both(HOLE, 21, K, 7, 110, 170, 1.5))
     # zoom22: the ice-fishing box
     bg = C.dusk_sky(d, 0, 0, 800, 160, seed=82) + [rect(0, 140, 800, 260, fill=d.grad("iceZ2", [(0, "#e0f0fb"), (1, "#9ac4e4")], 0, 0, 0,
                                                                                            1))]
     bg += [BOX.zoom_art(box_body(d)), C.vignette(d, strength=0.4)]
     add(22, bg)
-    for zk_list in (item_both(BOX, 22, K, 4, 230, 180, 1.4), both(BOX, 22, K, "QuenbyLock2", "lock2")):
-        out += zk_list[0]
-        room_kids += zk_list[1]
+    v.put(item_both(BOX, 22, K, 4, 230, 180, 1.4), both(BOX, 22, K, "QuenbyLock2", "lock2"))
     return out, room_kids
 
 

@@ -8,7 +8,7 @@ import outside as O
 import world
 from nav import nav_button
 from parts import clip, hit, text, inline, nopointer, span, caption
-from scene import Thing, both, item_both, room_tap, door_clip, digit_lock, CLIPS
+from scene import Views, Thing, both, item_both, room_tap, door_clip, digit_lock, CLIPS
 
 K = 4
 LANTERN = Thing((226, 150, 0.24), (290, 10, 1.0))   # canonical 220 x 380
@@ -99,34 +99,25 @@ def clips(m):
 def zooms(m):
     d = m.docs["zooms"][0]
     F = world.zoom
-    out, room_kids = [], []
-
-    def add(zk, bg):
-        m.piece("zooms", f"zoom{zk}", 800, 400, bg)
-        out.append(m.art(f"zoom{zk}", 0, 0, frames=F(zk)))
+    v = Views(m)
+    out, room_kids, add = v.out, v.room, v.backdrop
 
     logs = lambda seed: [rect(0, 0, 800, 400, fill="#6e4325")] + C.log_wall(d, 0, 0, 800, 400, log=70, seed=seed)
     # zoom15: the lantern and its hook
     add(15, logs(45) + [LANTERN.zoom_art(lantern_body(d)), C.vignette(d, strength=0.45)])
-    z, r = item_both(LANTERN, 15, K, 19, 170, 252, 1.2)
-    out += z
-    room_kids += r
+    v.put(item_both(LANTERN, 15, K, 19, 170, 252, 1.2))
     # zoom14: the bench and its acorn box
     bg = C.dusk_sky(d, 0, 0, 800, 200, seed=44) + C.snow_ground(d, 0, 140, 800, 260, seed=44) + \
         [BENCH.zoom_art(bench_body(d)), C.vignette(d, strength=0.4)]
     add(14, bg)
-    for zk_list in (item_both(BENCH, 14, K, 11, 140, 190, 1.3), item_both(BENCH, 14, K, 24, 300, 190, 1.3),
-                    both(BENCH, 14, K, "QuenbyLock4", "lock4")):
-        out += zk_list[0]
-        room_kids += zk_list[1]
+    v.put(item_both(BENCH, 14, K, 11, 140, 190, 1.3), item_both(BENCH, 14, K, 24, 300, 190, 1.3),
+                    both(BENCH, 14, K, "QuenbyLock4", "lock4"))
     # zoom11: the mailbox
     bg = C.dusk_sky(d, 0, 0, 800, 300, seed=41) + C.hills(d, 0, 260, 800, seed=41) + C.snow_ground(d, 0, 280, 800, 120, seed=41) + \
         [MAILBOX.zoom_art(mailbox_body(d)), C.vignette(d, strength=0.4)]
     bg += C.snowfall(0, 0, 800, 400, seed=41, n=60)
     add(11, bg)
-    for zk_list in (item_both(MAILBOX, 11, K, 27, 125, 104, 1.1), both(MAILBOX, 11, K, "QuenbyDoor6", "door6")):
-        out += zk_list[0]
-        room_kids += zk_list[1]
+    v.put(item_both(MAILBOX, 11, K, 27, 125, 104, 1.1), both(MAILBOX, 11, K, "QuenbyDoor6", "door6"))
     out += caption("Post for you? Some things you take open up when you tap them in your strip.", 560, 220, 210, 58, F(11))
     return out, room_kids
 

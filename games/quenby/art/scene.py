@@ -123,3 +123,21 @@ def padlock_icon(color="#f3e2b3"):
 
 def emblem_text(s, w, size, color, x, y):
     return text(s, w, size * 1.5, size=size, color=color, x=x, y=y)
+
+
+class Views:
+    """The close-ups of one main scene: their backdrops and children, and the copies their
+    clips leave in the room."""
+
+    def __init__(self, m):
+        self.m, self.out, self.room = m, [], []
+
+    def backdrop(self, zk, bg):
+        self.m.piece("zooms", f"zoom{zk}", 800, 400, bg)
+        self.out.append(self.m.art(f"zoom{zk}", 0, 0, frames=world.zoom(zk)))
+
+    def put(self, *pairs):
+        """Adds (close-up children, room copies) pairs, as `both` and `item_both` give them."""
+        for z, r in pairs:
+            self.out.extend(z)
+            self.room.extend(r)

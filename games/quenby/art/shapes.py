@@ -100,3 +100,10 @@ def acorn(cx, cy, s, cap="#7a4a22", nut="#c98a3d"):
              stroke="#5a3414", sw=s * 0.12, stroke_linecap="round")
     return body + ellipse(cx - s * 0.25, cy + s * 0.45, s * 0.1, s * 0.3, fill="#fff", fo=0.3) + \
         p(capd, fill=cap, stroke="#4e2e12", sw=s * 0.06) + hatch + stem
+
+
+def silhouette(markup, color="#0c2418", fo=0.55):
+    """The shape of a picture in one flat colour: for outlines of where things go."""
+    import re
+    s = re.sub(r'stroke="[^"]*"|stroke-width="[^"]*"|stroke-opacity="[^"]*"|fill-opacity="[^"]*"', "", markup)
+    return re.sub(r'fill="(?!none)[^"]*"', f'fill="{color}" fill-opacity="{fo}"', s)

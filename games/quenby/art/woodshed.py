@@ -1,13 +1,13 @@
 """main7, the woodshed: the workbench with Grandpa's toy sleigh (board3, two reindeer), the
 carved squirrel on the wall (board8, lock 4's code), the tool cabinet (door2) and the
 chopping block with its chips (a puzzle piece among them)."""
-from svg import rect, circle, ellipse, path, poly, line, g, at, _fmt
-from shapes import acorn, star
+from svg import rect, circle, ellipse, path, poly, line, g, at, _fmt, _flat
+from shapes import acorn, star, silhouette
 import common as C
 import world
 from nav import nav_button
 from parts import clip, hit, text, inline, nopointer, span, caption
-from scene import Thing, both, item_both, room_tap, door_clip, CLIPS
+from scene import Views, Thing, both, item_both, room_tap, door_clip, CLIPS
 import items as I
 
 K = 7
@@ -51,6 +51,7 @@ def sleigh(d):
             path("M280 60 C250 60 240 30 260 20", fill="none", stroke="#c99a3a", sw=6, stroke_linecap="round"),
             # harness spots: two outlines on the bench in front of the sleigh
             ellipse(120, 166, 46, 8, fill="#5a3418", fo=0.6), ellipse(220, 166, 46, 8, fill="#5a3418", fo=0.6),
+            *[at(x - 48, 166 - 84, silhouette("".join(_flat(I.draw_item(d, 7))), "#3a2010", 0.3), s=1.5) for x in (120, 220)],
             line(150, 120, 290, 110, stroke="#c0392b", sw=2.5), line(250, 126, 290, 116, stroke="#c0392b", sw=2.5)]
 
 
@@ -145,33 +146,22 @@ def clips(m):
 def zooms(m):
     d = m.docs["zooms"][0]
     F = world.zoom
-    out, room_kids = [], []
-
-    def add(zk, bg):
-        m.piece("zooms", f"zoom{zk}", 800, 400, bg)
-        out.append(m.art(f"zoom{zk}", 0, 0, frames=F(zk)))
+    v = Views(m)
+    out, room_kids, add = v.out, v.room, v.backdrop
     wall = lambda seed: planks_wall(d, 0, 0, 800, 400, seed=seed)
     add(8, wall(78) + [BENCH.zoom_art(bench_body(d)), BENCH.zoom_art(sleigh(d)), rect(0, 340, 800, 60, fill="#3a2e22"),
                        C.vignette(d, strength=0.45)])
-    for zk_list in (item_both(BENCH, 8, K, 21, 380, 100, 0.9), both(BENCH, 8, K, "QuenbyBoard3", "board3")):
-        out += zk_list[0]
-        room_kids += zk_list[1]
+    v.put(item_both(BENCH, 8, K, 21, 380, 100, 0.9), both(BENCH, 8, K, "QuenbyBoard3", "board3"))
     out += caption("Grandpa's toy sleigh. Its two reindeer are missing.", 120, 280 - 200, 220, 40, F(8))
     add(18, wall(88) + [PLAQUE.zoom_art(plaque_body(d)), C.vignette(d, strength=0.45)])
     cx, cy = PLAQUE.z(110, 272)
     out.append(text("2 3 1", 120, 50, size=34, color="#ffd88a", x=cx + 36, y=cy + 12, frames=F(18)))
     out.append(dict(m.art("acorn_mark", cx + 6, cy + 14), frames=F(18)))
-    z, r = both(PLAQUE, 18, K, "QuenbyBoard8", "board8")
-    out += z
-    room_kids += r
+    v.put(both(PLAQUE, 18, K, "QuenbyBoard8", "board8"))
     add(19, wall(89) + [CABINET.zoom_art(cabinet_body(d)), C.vignette(d, strength=0.45)])
-    for zk_list in (item_both(CABINET, 19, K, 14, 210, 140, 1.3), both(CABINET, 19, K, "QuenbyDoor2", "door2")):
-        out += zk_list[0]
-        room_kids += zk_list[1]
+    v.put(item_both(CABINET, 19, K, 14, 210, 140, 1.3), both(CABINET, 19, K, "QuenbyDoor2", "door2"))
     add(20, wall(90) + [rect(0, 300, 800, 100, fill="#3a2e22"), BLOCK.zoom_art(block_body(d)), C.vignette(d, strength=0.45)])
-    z, r = item_both(BLOCK, 20, K, 13, 60, 250, 1.0)
-    out += z
-    room_kids += r
+    v.put(item_both(BLOCK, 20, K, 13, 60, 250, 1.0))
     return out, room_kids
 
 
