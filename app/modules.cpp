@@ -3,6 +3,7 @@
 #include "app/sample_module.h"
 #include "games/ostrel/ostrel_module.h"
 #include "games/vantor/vantor_module.h"
+#include "games/quenby/quenby_module.h"
 #include "launcher/launcher_module.h"
 
 namespace eq::app {
@@ -14,6 +15,7 @@ std::shared_ptr<const ModuleRegistry> buildModules() {
   registerLauncherModule(*registry);
   registerOstrelModule(*registry);
   registerVantorModule(*registry);
+  registerQuenbyModule(*registry);
   registerSampleModule(*registry);
   return registry;
 }

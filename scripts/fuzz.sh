@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-15}"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)" --target record_parser_fuzz movie_parser_fuzz
+cmake --build --preset fuzz -j "$(nproc)" --target record_parser_fuzz movie_parser_fuzz record_load_fuzz
 
 run() {  # target seed-folder
   local bin work
@@ -23,4 +23,5 @@ run() {  # target seed-folder
 }
 run record_parser_fuzz fuzz/storage/corpus
 run movie_parser_fuzz fuzz/movie/corpus
+run record_load_fuzz fuzz/saving/corpus
 echo "fuzz: all targets ran clean"

@@ -2,6 +2,7 @@
 
 #include "games/ostrel/ostrel_module.h"
 #include "games/vantor/vantor_module.h"
+#include "games/quenby/quenby_module.h"
 
 namespace eq::tools {
 
@@ -31,6 +32,17 @@ std::vector<std::string> embeddedModules() {
   std::vector<std::string> out;
   for (const EmbeddedGame& g : games()) out.push_back(g.module);
   return out;
+}
+
+const EmbeddedSavingGame* embeddedSavingGame(const std::string& module) {
+  static const std::vector<EmbeddedSavingGame> kGames = {
+      {kQuenbyModule, quenby::quenbyRulesJson(), quenby::kRulesFile, quenby::quenbyClipsJson(), quenby::kClipsFile,
+       &registerQuenbyModule},
+  };
+  for (const EmbeddedSavingGame& g : kGames) {
+    if (g.module == module) return &g;
+  }
+  return nullptr;
 }
 
 }  // namespace eq::tools

@@ -1,6 +1,6 @@
 #include "classic/patterns/pattern_config.h"
 
-#include "classic/json_fields.h"
+#include "platform/base/json_fields.h"
 
 #include <algorithm>
 #include <cmath>

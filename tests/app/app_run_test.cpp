@@ -173,5 +173,23 @@ TEST_F(AppRun, ContactSheetAndScreenshotWritePngs) {
   EXPECT_TRUE(isPng(file("shot.png")));
 }
 
+TEST_F(AppRun, ContactSheetShowsTheScreensOfAGameClipHeldByALabellessRoot) {
+  // The saving game's root holds only `gameMc`, whose labels are the screens.
+  nlohmann::json game = {{"type", "clip"}, {"frames", 3}, {"labels", {{"start", 1}, {"main1", 2}, {"cong", 3}}},
+                         {"children", nlohmann::json::array()}};
+  nlohmann::json movie = {{"format", 1},
+                          {"main", "Root"},
+                          {"symbols",
+                           {{"Root", {{"type", "clip"}, {"children", {{{"symbol", "Game"}, {"name", "gameMc"}}}}}},
+                            {"Game", game}}}};
+  dir_.writeMovie("Nested", movie);
+  AppExit sheet = runWith({"--data", data(), "--assets", dir_.path(), "--contact-sheet", "Nested", "--out", file("sheet.png")});
+  ASSERT_EQ(sheet.code, 0) << sheet.err;
+  std::ifstream log(data() + "/escape-quartet.log");
+  std::stringstream text;
+  text << log.rdbuf();
+  EXPECT_NE(text.str().find("(3 frames)"), std::string::npos) << text.str();
+}
+
 }  // namespace
 }  // namespace eq::app
