@@ -298,7 +298,10 @@ void SdlBackend::Impl::draw(Runtime& rt, Renderer& r) {
   }
   bool pictureLost = needsPresent;  // expose, restore or resize: the whole window again
   std::vector<SDL_Rect> sent;
-  if (r.render(rt.stage()) || fullUpload) {
+  const TimeMs renderStart = realClock.now();
+  const bool rendered = r.render(rt.stage());
+  const TimeMs renderEnd = realClock.now();
+  if (rendered || fullUpload) {
     PixelView px = r.pixels();
     std::vector<Rect> damage = fullUpload ? std::vector<Rect>{Rect::of(0, 0, texW, texH)} : r.lastDamageRects();
     if (px.data && px.width == texW && px.height == texH) {
@@ -335,6 +338,7 @@ void SdlBackend::Impl::draw(Runtime& rt, Renderer& r) {
     SDL_RenderPresent(sdlRenderer);
   }
   needsPresent = false;
+  if (options.onPresented) options.onPresented(rendered ? renderEnd - renderStart : 0, realClock.now() - renderEnd);
   if (!firstPresented) {
     firstPresented = true;
     if (options.startClock)

@@ -152,6 +152,7 @@ void Runtime::runFrame() {
   stage_->disposeParked();
   loaders_.erase(std::remove_if(loaders_.begin(), loaders_.end(), [](const WeakRef<Loader>& l) { return !l; }),
                  loaders_.end());
+  if (frameEnd_) frameEnd_();
 }
 
 bool Runtime::needsFrames() const {

@@ -15,6 +15,7 @@
 // Timers may also run between frames (runDueTimers), so 1 ms timers keep their
 // resolution at a 24 fps frame rate.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -79,6 +80,9 @@ class Runtime final : public MovieHost {
   TimeMs nextTimerTime() const { return timers_.nextDue(); }
   // Whether frames must keep running: clips play, tweens run, loads or input pend.
   bool needsFrames() const;
+  // Runs at the end of every frame, in the render phase; headless runs that render
+  // every frame (--frame-log) draw here. A window draws from its own loop instead.
+  void setFrameEndHook(std::function<void()> hook) { frameEnd_ = std::move(hook); }
 
   // --- MovieHost ---------------------------------------------------------------
   void requestLoad(Loader& loader, const std::string& movieName) override;
@@ -140,6 +144,7 @@ class Runtime final : public MovieHost {
   std::vector<WeakRef<Loader>> loaders_;  // loaders that received a movie, newest last
   TimeMs lastFrameTime_ = 0;
   bool active_ = true;
+  std::function<void()> frameEnd_;
 };
 
 }  // namespace eq
