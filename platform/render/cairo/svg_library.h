@@ -23,8 +23,9 @@ class SvgLibrary {
 
   // Element (empty id: document) bounds in document units, strokes included.
   Result<Rect> measure(const std::string& file, const std::string& elementId);
-  // Draws the element with its top-left at the origin, scaled to art.bounds' size.
-  // On failure logs one line per file and id, draws nothing and returns false.
+  // Draws the element with the top-left of its box (art.bounds, or the measured box
+  // when none is declared) at the origin, at its own size. On failure logs one line per
+  // file and id, draws nothing and returns false.
   bool draw(cairo_t* cr, const SvgArt& art);
 
  private:
