@@ -42,6 +42,7 @@ std::vector<Problem> Checker::run() {
   checkFields();
   checkClasses();
   checkCovers();
+  checkArt();
   return out_;
 }
 
