@@ -77,7 +77,7 @@ bool SvgLibrary::draw(cairo_t* cr, const SvgArt& art) {
   std::lock_guard<std::mutex> lock(mutex_);
   const std::string name = art.file + "#" + art.elementId;
   auto fail = [&](const std::string& why) {
-    if (logged_.insert(name).second) logWarn("svg art: ", why);
+    if (!quiet_ && logged_.insert(name).second) logWarn("svg art: ", why);
     return false;
   };
   // Declared bounds are trusted: measuring an element walks its whole subtree, which

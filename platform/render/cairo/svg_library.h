@@ -19,6 +19,8 @@ namespace eq {
 class SvgLibrary {
  public:
   static std::shared_ptr<SvgLibrary> shared();
+  // A quiet library logs nothing: a worker's copy, whose failures the main one reports.
+  explicit SvgLibrary(bool quiet = false) : quiet_(quiet) {}
   ~SvgLibrary();
 
   // Element (empty id: document) bounds in document units, strokes included.
@@ -41,6 +43,7 @@ class SvgLibrary {
   std::map<std::string, Doc> docs_;
   std::map<std::string, Result<Rect>> measured_;  // "file#id"
   std::set<std::string> logged_;
+  bool quiet_;
 };
 
 }  // namespace eq
