@@ -83,6 +83,8 @@ std::unique_ptr<Runtime> makeRuntime(const AppOptions& o, const Environment& env
 
 Status startRootMovie(Runtime& rt, const std::string& movie, Renderer& renderer, DemoAdService* demoAds) {
   if (demoAds) demoAds->connect(rt.clock(), rt.timers());
+  // What the engines say comes next goes to the renderer (which outlives the runtime).
+  rt.prefetch().setSink([&renderer](std::vector<ArtToPrepare> art) { renderer.prepare(std::move(art)); });
   if (Status s = rt.start(movie); !s) return s;
   if (MovieContext* ctx = rt.rootContext()) renderer.setBackground(ctx->movie().background);
   if (demoAds) {

@@ -27,7 +27,7 @@ Runtime::Runtime(RuntimeConfig config)
       svgMeasure_(std::move(config.svgMeasure)),
       storage_(std::make_unique<LocalStore>(config.dataFolder)),
       stage_(std::make_unique<Stage>(800, 480, 24)),
-      services_{clock_, timers_, tweens_, mixer_, *stage_, *device_, *ads_, *storage_, settings_, *this} {
+      services_{clock_, timers_, tweens_, mixer_, *stage_, *device_, *ads_, *storage_, settings_, *this, prefetch_} {
   audio_->attach(mixer_);
   lastFrameTime_ = clock_.now();
 }

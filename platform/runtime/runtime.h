@@ -23,6 +23,7 @@
 
 #include "platform/base/result.h"
 #include "platform/display/stage.h"
+#include "platform/movie/art_prefetch.h"
 #include "platform/movie/class_registry.h"
 #include "platform/movie/loader.h"
 #include "platform/movie/movie_context.h"
@@ -100,6 +101,8 @@ class Runtime final : public MovieHost {
   AdService& ads() { return *ads_; }
   const AppSettings& settings() const { return settings_; }
   RuntimeServices& services() { return services_; }
+  // Where engines say what comes next; the app points it at the renderer.
+  ArtPrefetch& prefetch() { return prefetch_; }
   MovieContext* rootContext() const { return rootContext_.get(); }
   Clip* rootClip() const { return rootClip_.get(); }
   // The most recently loaded movie still shown by a loader (the hosted game), or the root.
@@ -135,6 +138,7 @@ class Runtime final : public MovieHost {
   Mixer mixer_;
   std::unique_ptr<LocalStore> storage_;
   std::unique_ptr<Stage> stage_;
+  ArtPrefetch prefetch_;
   RuntimeServices services_;
   std::map<std::string, std::shared_ptr<const MovieData>> movieCache_;
   std::unique_ptr<MovieContext> rootContext_;
