@@ -362,8 +362,10 @@ void SdlBackend::run(Runtime& rt, Renderer& r) {
   while (!m.quit) {
     TimeMs now = rt.clock().now();
     TimeMs timerAt = rt.nextTimerTime();
-    TimeMs wakeAt = moving() ? rt.nextFrameTime() : now + kMaxSleepMs;
+    const bool still = !moving();
+    TimeMs wakeAt = still ? now + kMaxSleepMs : rt.nextFrameTime();
     if (timerAt >= 0) wakeAt = std::min(wakeAt, timerAt);
+    if (still) m.audio.pauseIfSilent();
     m.waitEvents(wakeAt - now, rt, false);
     if (m.quit) break;
     now = rt.clock().now();
