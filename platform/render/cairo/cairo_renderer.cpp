@@ -39,7 +39,7 @@ constexpr int kTile = 512;
 // A scaling piece is drawn from a raster at most this much smaller than it is.
 constexpr double kMaxBlowUp = 2;
 // The budget of leaf rasters, in screenfuls of the output, and its floor.
-constexpr double kBudgetScreens = 6;
+constexpr double kBudgetScreens = 4;
 constexpr size_t kMinBudget = size_t{16} << 20;
 
 double scaleOf(const Matrix& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
