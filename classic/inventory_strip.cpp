@@ -1,6 +1,8 @@
 #include "classic/inventory_strip.h"
 
 #include <algorithm>
+#include <cmath>
+#include <variant>
 
 #include "classic/classic_game.h"
 #include "platform/base/log.h"
@@ -18,6 +20,12 @@ InventoryStrip::InventoryStrip(ClassicGame& game) : game_(game) {
   glow.quality = 1;
   glow.inner = true;
   glowArr = {glow};
+  refusedGlow.color = Color::rgb(0xe03020);
+  refusedGlow.alpha = 1;
+  refusedGlow.blurX = refusedGlow.blurY = 10;
+  refusedGlow.strength = 3;
+  refusedGlow.quality = 1;
+  refusedGlow.inner = true;
 }
 
 DisplayObject* InventoryStrip::invMc() const { return game_.childByName("invMc"); }
@@ -30,6 +38,23 @@ DisplayObject* InventoryStrip::invMc1() const {
 double InventoryStrip::scrollLimit(size_t count) const {
   double over = static_cast<double>(count) - game_.content().variant.slotsInView;
   return -kSlotPitch * std::max(0.0, over);
+}
+
+double InventoryStrip::clampTarget(double x) const { return std::min(0.0, std::max(x, scrollLimit(invArr.size()))); }
+
+Rect InventoryStrip::windowIn(const DisplayObject& row) const {
+  const double halfGap = (kSlotPitch - kItemSize) / 2;
+  const double left = row.x() + kSlotPitch - halfGap;
+  return Rect::of(left, 0, kSlotPitch * game_.content().variant.slotsInView, 0);
+}
+
+// The art's window keeps its height; its sides move to the whole slots.
+void InventoryStrip::fitWindow(DisplayObject& mask, const DisplayObject& row) {
+  Rect local = mask.localBounds();
+  if (local.empty || local.w <= 0) return;
+  Rect want = windowIn(row);
+  mask.setScaleX(want.w / local.w);
+  mask.setX(want.x - mask.scaleX() * local.x);
 }
 
 StripItem* InventoryStrip::entryOf(const DisplayObject* clip) {
@@ -59,7 +84,11 @@ void InventoryStrip::Main() {
   } else {
     row->setX(0);
     invMc1Vx = 0;
-    if (DisplayObject* mask = strip->childByName("mask")) row->setMask(mask);
+    if (DisplayObject* mask = strip->childByName("mask")) {
+      fitWindow(*mask, *row);
+      row->setMask(mask);
+    }
+    strip->bind(EventType::Wheel, this, &InventoryStrip::wheel_fun);
     for (const char* name : {"Lbtn", "Rbtn"}) {
       if (DisplayObject* arrow = strip->childByName(name)) {
         arrow->bind(EventType::RollOver, this, &InventoryStrip::over_fun);
@@ -176,6 +205,26 @@ void InventoryStrip::out_fun(Event& e) {
   if (game_.gameEnd || !moved) return;
   if (e.currentTarget) remov_glow_fun(*e.currentTarget);
   moved = false;
+  restOnSlot(speed);
+}
+
+// Whole slots only: let go of an arrow and the row goes on to the next slot the way it
+// was moving, so a short tap on an arrow moves it one slot.
+void InventoryStrip::restOnSlot(double direction) {
+  double slots = invMc1Vx / kSlotPitch;
+  if (slots == std::floor(slots)) return;  // on a slot already (the pull-back after a removal keeps its say)
+  slots = direction < 0 ? std::floor(slots) : std::ceil(slots);
+  invMc1Vx = clampTarget(slots * kSlotPitch);
+}
+
+void InventoryStrip::wheel_fun(Event& e) {
+  if (game_.gameEnd) return;
+  wheelRest_ += e.wheel;
+  const double notches = std::trunc(wheelRest_);
+  if (notches == 0) return;
+  wheelRest_ -= notches;
+  // Toward the player (positive) shows older items, as Lbtn does.
+  invMc1Vx = clampTarget(std::round(invMc1Vx / kSlotPitch) * kSlotPitch - notches * kSlotPitch);
 }
 
 void InventoryStrip::eve_fun() {
@@ -184,7 +233,7 @@ void InventoryStrip::eve_fun() {
   if (!row) return;
   if (moved) {
     invMc1Vx += speed;
-    invMc1Vx = std::min(0.0, std::max(invMc1Vx, scrollLimit(invArr.size())));
+    invMc1Vx = clampTarget(invMc1Vx);
   }
   row->setX(row->x() + (invMc1Vx - row->x()) * kEase);
 }
@@ -200,7 +249,16 @@ void InventoryStrip::out_fun2(Event& e) {
 }
 
 void InventoryStrip::add_glow_fun(DisplayObject& clip) { clip.setFilters(glowArr); }
-void InventoryStrip::remov_glow_fun(DisplayObject& clip) { clip.setFilters({}); }
+// The pointer leaves an item it just dropped in vain: the refused cue stays for its time.
+void InventoryStrip::remov_glow_fun(DisplayObject& clip) {
+  if (!showsRefused(clip)) clip.setFilters({});
+}
+
+bool InventoryStrip::showsRefused(const DisplayObject& clip) const {
+  if (clip.filters().size() != 1) return false;
+  const GlowFilter* g = std::get_if<GlowFilter>(&clip.filters()[0]);
+  return g && *g == refusedGlow;
+}
 
 // --- dragging -------------------------------------------------------------------------
 
@@ -252,7 +310,38 @@ void InventoryStrip::reles_fun(Event&) {
     re_arrange_fun(*item);
   } else {
     game_.playSound("dropfail");
+    refused_fun(*item);
   }
+}
+
+namespace {
+// Offsets from home, as fractions of kShakePx; the last step lands home.
+constexpr double kShake[] = {1, -0.85, 0.55, -0.3, 0};
+constexpr size_t kShakeSteps = sizeof kShake / sizeof kShake[0];
+}  // namespace
+
+void InventoryStrip::refused_fun(DisplayObject& clip) {
+  clip.setFilters({refusedGlow});
+  WeakRef<DisplayObject> ref(&clip);
+  shakeStep(ref, 0);
+  // Cleared unless something else put its own look on the item meanwhile (the highlight).
+  game_.context()->after(*this, kShakeMs, [this, ref] {
+    DisplayObject* c = ref.get();
+    if (c && showsRefused(*c)) c->setFilters({});
+  });
+}
+
+void InventoryStrip::shakeStep(const WeakRef<DisplayObject>& ref, size_t step) {
+  DisplayObject* clip = ref.get();
+  const StripItem* home = clip ? entryOf(clip) : nullptr;
+  // A drag, a slide or a removal takes the item over: the shake just stops.
+  if (!home || step >= kShakeSteps || clip->parent() != invMc1()) return;
+  TweenSpec spec;
+  spec.to = {{TweenProperty::X, home->vx + kShake[step] * kShakePx}};
+  spec.durationMs = kShakeMs / kShakeSteps;
+  spec.easing = Easing::Linear;
+  spec.onComplete = [this, ref, step] { shakeStep(ref, step + 1); };
+  game_.context()->tween(*clip, spec);
 }
 
 void InventoryStrip::leave_fun() {

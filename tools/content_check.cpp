@@ -43,6 +43,8 @@ std::vector<Problem> Checker::run() {
   checkClasses();
   checkCovers();
   checkArt();
+  checkStripWindow();
+  checkTextSizes();
   return out_;
 }
 

@@ -34,6 +34,14 @@ std::vector<std::string> sorted(std::vector<std::string> v) {
 
 }  // namespace
 
+void Checker::checkRowArt(const SymbolDef& clip, const std::string& instance, const std::string& art, int frame,
+                          const std::string& role) {
+  if (art.empty() || placedAt(*clip.timeline, art, frame)) return;
+  const std::string at = std::to_string(frame);
+  error(fileOf(clip.name), symbolPlace(clip), instance + "." + art, "is missing on frame " + at + " (" + role + ")",
+        "place art named " + art + " in " + clip.name + " over frame " + at + ", or drop it from the row");
+}
+
 void Checker::checkDropTargets() {
   const auto& c = content();
   const std::string& tables = game_.files.tables;
@@ -100,6 +108,7 @@ void Checker::checkDropTargets() {
       }
     }
     if (!prow->final.reward.empty()) needChildClip(*s, row.target, prow->final.reward, last, "the reward it offers");
+    checkRowArt(*s, row.target, prow->final.glint, last, "the glint by its reward, " + prowName + ".rewardGlint");
     if (counted) {
       int end = s->timeline->frameOf("end");
       if (end != last) {
@@ -154,6 +163,8 @@ void Checker::checkLocks() {
         }
       }
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
+      checkRowArt(*s, inst, row.gatedLook.sign, 1, "the sign " + at + ".gatedLook shows while its clue is not seen");
+      checkRowArt(*s, inst, row.final.glint, lastFrameOf(*s, row.plan), "the glint by its reward, " + at + ".rewardGlint");
     }
   }
 }
@@ -168,6 +179,8 @@ void Checker::checkSlidePuzzles() {
       for (int k = 1; k <= row.slots; ++k) needChildClip(*s, inst, "b" + std::to_string(k), 1, "slot " + std::to_string(k));
       for (const auto& [token, slot] : row.tokens) needChildClip(*s, inst, token, 1, "a token");
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
+      checkRowArt(*s, inst, row.gatedLook.sign, 1, "the sign " + at + ".gatedLook shows while its clue is not seen");
+      checkRowArt(*s, inst, row.final.glint, lastFrameOf(*s, row.plan), "the glint by its reward, " + at + ".rewardGlint");
     }
   }
 }

@@ -7,9 +7,18 @@ namespace eq::classic::patterns {
 DialLock::DialLock(const ClipInit& init, std::shared_ptr<const DialLockConfig> config)
     : PuzzleClip(init), config_(std::move(config)) {
   usePlan(config_->plan, config_->final);
+  useGate(config_->clue, config_->gatedLook);
 }
 
 Clip* DialLock::dial(size_t index) { return part("d" + std::to_string(index + 1)); }
+
+std::vector<DisplayObject*> DialLock::controls() {
+  std::vector<DisplayObject*> out;
+  for (size_t i = 0; i < config_->targets.size(); ++i) {
+    if (DisplayObject* d = childByName("d" + std::to_string(i + 1))) out.push_back(d);
+  }
+  return out;
+}
 
 void DialLock::restore() {
   for (size_t i = 0; i < config_->targets.size(); ++i) {

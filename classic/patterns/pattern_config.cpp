@@ -20,7 +20,8 @@ using Row = JsonFields;
 constexpr int kMaxFrame = 100000;
 
 // Keys every row takes.
-const std::set<std::string> kCommonKeys = {"inputOff", "inputOn", "last", "reward", "flag", "endGame", "endDelayMs"};
+const std::set<std::string> kCommonKeys = {"inputOff", "inputOn", "last", "reward", "rewardGlint", "flag", "endGame",
+                                           "endDelayMs"};
 
 std::set<std::string> withCommon(std::set<std::string> keys) {
   keys.insert(kCommonKeys.begin(), kCommonKeys.end());
@@ -38,9 +39,23 @@ void readPlan(const Row& r, FramePlan& plan, FinalAction& final) {
   if ((plan.inputOff == 0) != (plan.inputOn == 0))
     fail(r.place(), "inputOff and inputOn go together: give both or set both to 0");
   final.reward = r.text("reward", "");
+  final.glint = r.text("rewardGlint", "");
+  if (!final.glint.empty() && final.reward.empty())
+    fail(r.at("rewardGlint"), "sparkles by a reward, and the row gives no \"reward\"");
   final.flag = r.text("flag", "");
   final.endGame = r.boolean("endGame", false);
   final.endDelayMs = r.integer("endDelayMs", 0, 60000, 300);
+}
+
+GatedLook readGatedLook(const Row& r, const std::string& clue) {
+  GatedLook look;
+  if (!r.has("gatedLook")) return look;
+  if (clue.empty()) fail(r.at("gatedLook"), "needs a \"clue\": the look shows that clue flag is still clear");
+  Row g(r.get("gatedLook"), r.at("gatedLook"), {"dim", "sign"});
+  look.dim = g.boolean("dim", false);
+  look.sign = g.text("sign", "");
+  if (!look.any()) fail(r.at("gatedLook"), "gives neither \"dim\": true nor a \"sign\"; give one or drop the key");
+  return look;
 }
 
 DropTargetConfig readDropTarget(const Row& r) {
@@ -73,6 +88,7 @@ DialLockConfig readDialLock(const Row& r) {
   c.clue = r.text("clue", "");
   c.solved = r.text("solved");
   c.document = r.text("document", "");
+  c.gatedLook = readGatedLook(r, c.clue);
   readPlan(r, c.plan, c.final);
   return c;
 }
@@ -123,6 +139,7 @@ SlidePuzzleConfig readSlidePuzzle(const Row& r) {
   }
   c.clue = r.text("clue", "");
   c.solved = r.text("solved");
+  c.gatedLook = readGatedLook(r, c.clue);
   readPlan(r, c.plan, c.final);
   return c;
 }
@@ -191,9 +208,9 @@ Result<PatternTable> parsePatternTable(std::string_view text, const std::string&
     readList(root, "dropTargets", table.dropTargets,
              withCommon({"target", "kind", "parts", "counter", "threshold", "item"}), readDropTarget);
     readList(root, "dialLocks", table.dialLocks,
-             withCommon({"class", "targets", "clue", "solved", "document"}), readDialLock);
+             withCommon({"class", "targets", "clue", "solved", "document", "gatedLook"}), readDialLock);
     readList(root, "slidePuzzles", table.slidePuzzles,
-             withCommon({"class", "slots", "tokens", "marks", "neighbours", "goal", "clue", "solved"}),
+             withCommon({"class", "slots", "tokens", "marks", "neighbours", "goal", "clue", "solved", "gatedLook"}),
              readSlidePuzzle);
     std::set<std::string> seen;
     for (size_t i = 0; i < table.dropTargets.size(); ++i) {

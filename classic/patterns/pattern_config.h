@@ -11,7 +11,9 @@
 //                      "solved": "coloropen2", "document": "paper1", ..., "reward": "rect1"}],
 //    "slidePuzzles": [{"class": "...", "slots": 24, "tokens": {"a1": 4}, "marks": {"21": 1},
 //                      "neighbours": {"1": [5]}, "goal": {"a1": 1}, "clue": ..., "solved": ..., ...}]}
-// Every row also takes "flag" (set on the last frame) and "endDelayMs".
+// Every row also takes "flag" (set on the last frame), "endDelayMs" and, beside a
+// "reward", "rewardGlint" (the child that sparkles by it until it is taken). Rows with a
+// "clue" also take "gatedLook": {"dim": true, "sign": "padlock"}.
 #include <map>
 #include <string>
 #include <string_view>
@@ -32,9 +34,19 @@ struct FramePlan {
 // What the last frame does besides stopping; any combination.
 struct FinalAction {
   std::string reward;   // child handed to add_list_fun
+  std::string glint;    // a child (a sparkle by the reward) shown only while the reward waits
   std::string flag;     // store flag set to true
   bool endGame = false; // delayed end: goverFunc after endDelayMs (0: at once)
   int endDelayMs = 300;
+};
+
+// How a clip whose solution waits for its clue flag looks while the flag is clear, so a
+// player who works it early sees that it is not live yet. The rule is the same either
+// way: the controls still move, and the right state is simply not accepted.
+struct GatedLook {
+  bool dim = false;  // the controls drawn faded
+  std::string sign;  // a child (a padlock) shown only while the flag is clear
+  bool any() const { return dim || !sign.empty(); }
 };
 
 struct DropTargetConfig {
@@ -55,6 +67,7 @@ struct DialLockConfig {
   std::string clue;          // flag that must be set for the lock to open
   std::string solved;        // flag set when it opens
   std::string document;      // item taken out of the strip when it opens ("" none)
+  GatedLook gatedLook;
   FramePlan plan;
   FinalAction final;
 };
@@ -68,6 +81,7 @@ struct SlidePuzzleConfig {
   std::map<std::string, int> goal;           // token -> mark it must carry
   std::string clue;
   std::string solved;
+  GatedLook gatedLook;
   FramePlan plan;
   FinalAction final;
 };

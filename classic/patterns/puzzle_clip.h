@@ -3,8 +3,12 @@
 // every pattern shares. Frame 1 stops and calls restore(); the plan's inputOff frame
 // turns the game's input off, its inputOn frame turns it on; the last frame stops and
 // runs the final action (reward, flag, delayed end). A solved clip sent to its last
-// frame on entry runs the final action again.
+// frame on entry runs the final action again. A clip gated on a clue flag can show that
+// it is not live yet (GatedLook) while it waits on frame 1 with the flag clear, and a
+// reward's glint shows only while the reward waits to be taken.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "classic/classic_host.h"
 #include "classic/patterns/pattern_config.h"
@@ -18,6 +22,10 @@ class PuzzleClip : public Clip {
 
   // The frame the final action runs on (the plan's, or the timeline's last).
   int lastFrame() const;
+  // Whether the gated look shows now: waiting on frame 1 with the clue flag clear.
+  bool gateShut() const { return gateShut_; }
+  // The alpha of controls while the gate is shut (times their own).
+  static constexpr double kGatedAlpha = 0.4;
 
  protected:
   // Runs on frame 1 after stop(): read the store, show the placed state, arm controls.
@@ -28,6 +36,11 @@ class PuzzleClip : public Clip {
   // Takes the frame plan and final action; checks them against the timeline (logged once).
   void usePlan(const FramePlan& plan, const FinalAction& final);
   bool hasPlan() const { return planned_; }
+  // The clue flag the solution waits for and how the clip looks until it is set. The look
+  // follows the flag while the view shows, whoever sets it.
+  void useGate(std::string clue, GatedLook look);
+  // What the player works: dimmed by the gated look. The default has none.
+  virtual std::vector<DisplayObject*> controls() { return {}; }
 
   // The game around the clip; null (and logged once) outside a classic game.
   ClassicHost* host();
@@ -43,11 +56,20 @@ class PuzzleClip : public Clip {
  private:
   void arrive(int frame);
   void runFinalAction();
+  void showGate();
+  void showGlint();
+  // Follows the store while the clip lives: the gated look and the glint.
+  void watchStore();
 
   FramePlan plan_;
   FinalAction final_;
   bool planned_ = false;
   bool warnedNoGame_ = false;
+  std::string gateClue_;
+  GatedLook gateLook_;
+  bool watching_ = false;
+  bool gateShut_ = false;
+  std::vector<std::pair<WeakRef<DisplayObject>, double>> dimmed_;  // control, its own alpha
 };
 
 }  // namespace eq::classic::patterns

@@ -38,6 +38,7 @@ class SlidePuzzle : public PuzzleClip {
 
  protected:
   void restore() override;
+  std::vector<DisplayObject*> controls() override;  // the tokens
 
  private:
   struct Slot {

@@ -9,6 +9,15 @@ NineCounterLock::NineCounterLock(const ClipInit& init) : PuzzleClip(init) {
   classic::patterns::FinalAction final;
   final.flag = "clueseen8";
   usePlan(plan, final);
+  useGate("clueseen9", classic::patterns::GatedLook{true, "gateSign"});
+}
+
+std::vector<DisplayObject*> NineCounterLock::controls() {
+  std::vector<DisplayObject*> out;
+  for (int k = 1; k <= 9; ++k) {
+    if (DisplayObject* b = childByName("b" + std::to_string(k))) out.push_back(b);
+  }
+  return out;
 }
 
 void NineCounterLock::restore() {

@@ -4,7 +4,8 @@
 // counters read 5 4 6 1 1 1 1 1 1 and `clueseen9` is set (`puzzle1Hitted`, play from
 // frame 2). Counters have no upper bound, so one click too many spoils the combination
 // until the view is entered again. `paper3` leaves the strip on the next entry after
-// the lock is solved; the last frame (9) sets `clueseen8`.
+// the lock is solved; the last frame (9) sets `clueseen8`. Until `clueseen9` is set its
+// buttons are dimmed and its padlock `gateSign` shows.
 #include <array>
 
 #include "classic/patterns/puzzle_clip.h"
@@ -27,6 +28,7 @@ class NineCounterLock final : public classic::patterns::PuzzleClip {
 
  protected:
   void restore() override;
+  std::vector<DisplayObject*> controls() override;  // b1..b9
 
  private:
   void checkLock();
