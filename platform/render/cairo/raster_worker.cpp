@@ -47,11 +47,8 @@ void RasterWorker::replaceQueue(std::vector<Job> jobs) {
 
 void RasterWorker::forget(const RasterKey& key) {
   std::lock_guard lock(mutex_);
-  queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
-                              [&](Job& j) {
-                                if (j.key != key || j.packOnly) return false;
-                                return true;
-                              }),
+  // Packing jobs stay: they hold a reference, and packing what is on screen is refused later.
+  queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.key == key && !j.packOnly; }),
                queue_.end());
 }
 
