@@ -44,6 +44,7 @@ std::vector<Problem> Checker::run() {
   checkFields();
   checkClasses();
   checkCovers();
+  checkArt();
   checkStripWindow();
   checkTextSizes();
   return out_;

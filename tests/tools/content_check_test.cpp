@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -42,9 +43,11 @@ void dropChild(Game& g, const std::string& owner, const std::string& name) {
   FAIL() << owner << " has no child " << name;
 }
 
-std::vector<Problem> validate(const Game& g, const std::string& caseName) {
+std::vector<Problem> validate(const Game& g, const std::string& caseName,
+                              const std::map<std::string, std::string>& extraFiles = {}) {
   fs::path dir = fs::path(testing::TempDir()) / ("content_check_" + caseName);
   fs::create_directories(dir);
+  for (const auto& [name, text] : extraFiles) std::ofstream(dir / name) << text;
   auto write = [&](const char* name, const json& j) {
     std::ofstream(dir / name) << j.dump(1);
     return (dir / name).string();
@@ -65,6 +68,33 @@ std::string listed(const std::vector<Problem>& problems) {
 TEST(ContentCheck, TheIntactFixtureHasNoProblems) {
   auto problems = validate(fixture(), "intact");
   EXPECT_TRUE(problems.empty()) << listed(problems);
+}
+
+TEST(ContentCheck, OpacityOnASingleShapeIsAWarningNamingTheAttributeToUse) {
+  Game g = fixture();
+  g.movie["svg"] = {{"deco", "deco.svg"}};
+  g.movie["symbols"]["Deco"] = {{"type", "svg"}, {"doc", "deco"}, {"bounds", {0, 0, 40, 40}}};
+  const std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">\n"
+      "  <rect id=\"shade\" width=\"10\" height=\"10\" opacity=\"0.5\"/>\n"        // line 2: warned
+      "  <g opacity=\"0.5\"><rect width=\"4\" height=\"4\"/><rect width=\"2\" height=\"8\"/></g>\n"
+      "  <circle r=\"3\" style=\"fill:#000; opacity: 0.3\"/>\n"                         // line 4: warned
+      "  <path d=\"M0 0 L4 4\" fill-opacity=\"0.5\" stroke-opacity=\"0.5\"/>\n"
+      "  <rect width=\"4\" height=\"4\" opacity=\"1\"/>\n"
+      "  <!-- <rect width=\"4\" height=\"4\" opacity=\"0.2\"/> -->\n"
+      "  <linearGradient id=\"g\"><stop offset=\"0\" stop-opacity=\"0.5\"/></linearGradient>\n"
+      "</svg>\n";
+  auto problems = validate(g, "opacity", {{"deco.svg", svg}});
+  EXPECT_FALSE(hasErrors(problems)) << listed(problems);
+  std::vector<std::string> art;
+  for (const auto& p : problems) {
+    if (p.file.ends_with("deco.svg")) art.push_back(p.place + " | " + p.what + " | " + p.fix);
+  }
+  ASSERT_EQ(art.size(), 2u) << listed(problems);
+  EXPECT_NE(art[0].find("line 2 | <rect id=\"shade\"> has opacity=\"0.5\""), std::string::npos) << art[0];
+  EXPECT_NE(art[0].find("fill-opacity=\"0.5\""), std::string::npos) << art[0];
+  EXPECT_NE(art[1].find("line 4 | <circle> has opacity=\"0.3\""), std::string::npos) << art[1];
+  EXPECT_NE(art[1].find("stroke-opacity=\"0.3\""), std::string::npos) << art[1];
 }
 
 struct Break {
