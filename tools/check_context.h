@@ -23,6 +23,9 @@ class Checker {
   void checkDropTargets();
   void checkLocks();
   void checkSlidePuzzles();
+  void checkTapReveals();
+  void checkCounterLocks();
+  void checkTileSwaps();
   void checkFields();
   void checkClasses();
   // Plays each view headless: art in front of something the player presses takes its taps.
@@ -51,7 +54,8 @@ class Checker {
                               bool mustBeClip);
   // Clip symbols on the main timeline whose class is `className`.
   std::vector<const SymbolDef*> placedSymbolsOfClass(const std::string& className) const;
-  // The placed clips of a puzzle class with their instance names; none is a problem.
+  // The placed clips of a puzzle class with their instance paths, on a view or inside a
+  // plain clip there; none is a problem.
   std::vector<std::pair<const SymbolDef*, std::string>> placedPuzzleClips(const std::string& className,
                                                                           const std::string& at,
                                                                           const std::string& what);
@@ -63,6 +67,9 @@ class Checker {
   // A clip child of a symbol at a frame, reported when missing or not a clip.
   const SymbolDef* needChildClip(const SymbolDef& parent, const std::string& parentInstance,
                                  const std::string& child, int frame, const std::string& role);
+  // The frame an opening plays from must come before the last frame.
+  void checkPlayFrom(const SymbolDef& clip, const std::string& instance, int playFrom,
+                     const classic::patterns::FramePlan& plan, const std::string& row);
   // The frames the code drives must lie within the clip and in order.
   void checkFramePlan(const SymbolDef& clip, const std::string& instance, const classic::patterns::FramePlan& plan,
                       const std::string& row);

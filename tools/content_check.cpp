@@ -39,6 +39,9 @@ std::vector<Problem> Checker::run() {
   checkDropTargets();
   checkLocks();
   checkSlidePuzzles();
+  checkTapReveals();
+  checkCounterLocks();
+  checkTileSwaps();
   checkFields();
   checkClasses();
   checkCovers();

@@ -1,6 +1,7 @@
 // Checks of the puzzle clips against both tables: drop targets, locks, slide puzzles,
 // the store's fields and the registered classes.
 #include <algorithm>
+#include <functional>
 
 #include "tools/check_context.h"
 
@@ -11,6 +12,10 @@ using classic::patterns::DropTargetConfig;
 using classic::patterns::FinalAction;
 
 namespace {
+
+// How deep a puzzle clip may lie inside plain clips on a view: one holder is the most
+// any game uses; two leave room.
+constexpr int kNestedPuzzleDepth = 2;
 
 const char* patternOf(DropKind kind) {
   switch (kind) {
@@ -32,6 +37,24 @@ std::vector<std::string> sorted(std::vector<std::string> v) {
   return v;
 }
 
+DropTargetConfig::Kind puzzleKindOf(DropKind kind) {
+  switch (kind) {
+    case DropKind::Counted: return DropTargetConfig::Kind::Counted;
+    case DropKind::Single: return DropTargetConfig::Kind::Single;
+    case DropKind::Set: return DropTargetConfig::Kind::FlagCount;
+  }
+  return DropTargetConfig::Kind::Single;
+}
+
+const char* puzzleKindName(DropKind kind) {
+  switch (kind) {
+    case DropKind::Counted: return "counted";
+    case DropKind::Single: return "single";
+    case DropKind::Set: return "flagCount";
+  }
+  return "";
+}
+
 }  // namespace
 
 void Checker::checkDropTargets() {
@@ -51,24 +74,32 @@ void Checker::checkDropTargets() {
             "runs class '" + s->className + "' but " + at + " is a " + pattern,
             "give " + s->name + " \"class\": \"" + pattern + "\" or change the row's kind");
     }
-    if (row.kind == DropKind::Set) {
-      // Set targets show a part per family item; their other rows live with their pattern.
-      for (int k = 1; s && k <= row.threshold; ++k) needChildClip(*s, row.target, row.family + std::to_string(k), 1, "a part of the set");
-      continue;
-    }
     const DropTargetConfig* prow = puzzles().dropTarget(row.target);
     if (!prow) {
       error(puzzleFile, "dropTargets", row.target, "has no row, yet " + at + " feeds it",
             "add a puzzle row for " + row.target + " (its parts, frames and reward)");
       continue;
     }
-    const bool counted = row.kind == DropKind::Counted;
-    if ((prow->kind == DropTargetConfig::Kind::Counted) != counted) {
-      error(puzzleFile, "dropTargets row " + row.target, "kind", "differs from " + at + " of the tables",
+    if (prow->kind != puzzleKindOf(row.kind)) {
+      error(puzzleFile, "dropTargets row " + row.target, "kind",
+            "differs from " + at + " of the tables, a " + pattern + " (" + puzzleKindName(row.kind) + " in the puzzle table)",
             "give both rows the same kind");
       continue;
     }
-    if (counted) {
+    const bool counted = row.kind == DropKind::Counted;
+    if (row.kind == DropKind::Set) {
+      // The engine shows the part named like the item and counts the family's flags
+      // 1..threshold; the target restores from its own parts.
+      if (sorted(prow->parts) != sorted(row.accepts)) {
+        error(puzzleFile, "dropTargets row " + row.target, "parts",
+              "are " + joined(prow->parts) + " but " + at + " accepts " + joined(row.accepts),
+              "give the target one part per accepted item");
+      }
+      if (static_cast<int>(row.accepts.size()) != row.threshold) {
+        error(tables, at, "threshold", "is " + std::to_string(row.threshold) + " but the target takes " +
+              std::to_string(row.accepts.size()) + " parts", "set the threshold to the number of parts");
+      }
+    } else if (counted) {
       if (sorted(prow->parts) != sorted(row.accepts)) {
         error(puzzleFile, "dropTargets row " + row.target, "parts",
               "are " + joined(prow->parts) + " but " + at + " accepts " + joined(row.accepts),
@@ -94,7 +125,7 @@ void Checker::checkDropTargets() {
     }
     for (const auto& part : prow->parts) {
       const SymbolDef* ps = needChildClip(*s, row.target, part, 1, "the place of " + part);
-      if (ps && ps->timeline->frameCount < 2) {
+      if (ps && counted && ps->timeline->frameCount < 2) {
         error(fileOf(ps->name), symbolPlace(*s), row.target + "." + part,
               "has one frame; a part shows frame 1 empty and frame 2 placed", "give " + ps->name + " two frames");
       }
@@ -122,13 +153,22 @@ std::vector<std::pair<const SymbolDef*, std::string>> Checker::placedPuzzleClips
                                                                                    const std::string& at,
                                                                                    const std::string& what) {
   std::vector<std::pair<const SymbolDef*, std::string>> out;
-  for (const SymbolDef* s : placedSymbolsOfClass(className)) {
-    std::string inst = s->name;
-    for (const Placement& p : mainTimeline().placements) {
-      if (clipOf(p) == s && !p.name.empty()) inst = p.name;
+  // On a view, or inside a clip on a view (a lock inside its cabinet); each symbol once.
+  std::set<const SymbolDef*> seen;
+  std::function<void(const Timeline&, const std::string&, int)> walk = [&](const Timeline& t, const std::string& path,
+                                                                            int depth) {
+    for (const Placement& p : t.placements) {
+      const SymbolDef* s = clipOf(p);
+      if (!s) continue;
+      std::string inst = path.empty() ? p.name : (p.name.empty() ? "" : path + "." + p.name);
+      if (s->className == className) {
+        if (seen.insert(s).second) out.emplace_back(s, inst.empty() ? s->name : inst);
+      } else if (depth < kNestedPuzzleDepth && s->className.empty() && !inst.empty()) {
+        walk(*s->timeline, inst, depth + 1);
+      }
     }
-    out.emplace_back(s, inst);
-  }
+  };
+  walk(mainTimeline(), "", 0);
   if (out.empty()) {
     error(game_.files.puzzles, at, className, "is placed on no view; the " + what + " cannot be reached",
           "place a clip of class " + className + " on one of the views");
@@ -143,8 +183,9 @@ void Checker::checkLocks() {
     const std::string at = "dialLocks[" + std::to_string(i) + "]";
     for (const auto& [s, inst] : placedPuzzleClips(row.className, at, "lock")) {
       checkFramePlan(*s, inst, row.plan, at);
+      checkPlayFrom(*s, inst, row.playFrom, row.plan, at);
       for (size_t d = 0; d < row.targets.size(); ++d) {
-        std::string dial = "d" + std::to_string(d + 1);
+        std::string dial = row.dialName(d);
         const SymbolDef* ds = needChildClip(*s, inst, dial, 1, "dial " + std::to_string(d + 1) + " of " + at);
         if (ds && ds->timeline->frameCount < row.targets[d]) {
           error(fileOf(ds->name), symbolPlace(*s), inst + "." + dial,
@@ -167,6 +208,80 @@ void Checker::checkSlidePuzzles() {
       checkFramePlan(*s, inst, row.plan, at);
       for (int k = 1; k <= row.slots; ++k) needChildClip(*s, inst, "b" + std::to_string(k), 1, "slot " + std::to_string(k));
       for (const auto& [token, slot] : row.tokens) needChildClip(*s, inst, token, 1, "a token");
+      if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
+    }
+  }
+}
+
+void Checker::checkPlayFrom(const SymbolDef& clip, const std::string& instance, int playFrom,
+                             const classic::patterns::FramePlan& plan, const std::string& row) {
+  const int last = lastFrameOf(clip, plan);
+  if (playFrom >= last) {
+    error(fileOf(clip.name), symbolPlace(clip), instance,
+          "opens from frame " + std::to_string(playFrom) + " (" + row + ".playFrom), not before its last frame " +
+              std::to_string(last),
+          "give " + clip.name + " more frames or correct " + row + ".playFrom");
+  }
+}
+
+void Checker::checkTapReveals() {
+  const auto& rows = puzzles().tapReveals;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = rows[i];
+    const std::string at = "tapReveals[" + std::to_string(i) + "]";
+    for (const auto& [s, inst] : placedPuzzleClips(row.className, at, "tap reveal")) {
+      checkFramePlan(*s, inst, row.plan, at);
+      if (lastFrameOf(*s, row.plan) < 2) {
+        error(fileOf(s->name), symbolPlace(*s), inst, "has one frame; a press plays it from frame 2",
+              "give " + s->name + " its opening frames");
+      }
+      if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
+    }
+  }
+}
+
+void Checker::checkCounterLocks() {
+  const auto& rows = puzzles().counterLocks;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = rows[i];
+    const std::string at = "counterLocks[" + std::to_string(i) + "]";
+    for (const auto& [s, inst] : placedPuzzleClips(row.className, at, "lock")) {
+      checkFramePlan(*s, inst, row.plan, at);
+      checkPlayFrom(*s, inst, 2, row.plan, at);
+      for (size_t k = 0; k < row.targets.size(); ++k) {
+        const std::string name = row.buttonName(k);
+        const SymbolDef* b = needChildClip(*s, inst, name, 1, "button " + std::to_string(k + 1) + " of " + at);
+        if (b && (b->className != "PressButton" || b->timeline->frameCount < 2)) {
+          error(fileOf(b->name), symbolPlace(*s), inst + "." + name,
+                "is a " + (b->className.empty() ? std::string("plain clip") : b->className) + " of " +
+                    std::to_string(b->timeline->frameCount) + " frames; a press plays it from frame 2 and it must come back",
+                "give " + b->name + " \"class\": \"PressButton\" and a press animation from frame 2");
+        }
+      }
+      if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
+    }
+  }
+}
+
+void Checker::checkTileSwaps() {
+  const auto& rows = puzzles().tileSwaps;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = rows[i];
+    const std::string at = "tileSwaps[" + std::to_string(i) + "]";
+    for (const auto& [s, inst] : placedPuzzleClips(row.className, at, "puzzle")) {
+      checkFramePlan(*s, inst, row.plan, at);
+      checkPlayFrom(*s, inst, 2, row.plan, at);
+      for (size_t k = 0; k < row.start.size(); ++k) {
+        const std::string name = row.tileName(k);
+        const SymbolDef* t = needChildClip(*s, inst, name, 1, "tile " + std::to_string(k + 1) + " of " + at);
+        const int needed = std::max(row.start[k], *std::max_element(row.goal.begin(), row.goal.end()));
+        if (t && t->timeline->frameCount < needed) {
+          error(fileOf(t->name), symbolPlace(*s), inst + "." + name,
+                "has " + std::to_string(t->timeline->frameCount) + " pictures (frames) but " + at + " shows picture " +
+                    std::to_string(needed),
+                "give " + t->name + " at least " + std::to_string(needed) + " frames");
+        }
+      }
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
     }
   }
@@ -209,6 +324,25 @@ void Checker::checkFields() {
   for (size_t i = 0; i < p.slidePuzzles.size(); ++i) {
     const auto& row = p.slidePuzzles[i];
     std::string at = "slidePuzzles[" + std::to_string(i) + "]";
+    flag(row.clue, at + ".clue");
+    flag(row.solved, at + ".solved");
+    finalAction(row.final, at);
+  }
+  for (size_t i = 0; i < p.tapReveals.size(); ++i) {
+    std::string at = "tapReveals[" + std::to_string(i) + "]";
+    flag(p.tapReveals[i].solved, at + ".solved");
+    finalAction(p.tapReveals[i].final, at);
+  }
+  for (size_t i = 0; i < p.counterLocks.size(); ++i) {
+    const auto& row = p.counterLocks[i];
+    std::string at = "counterLocks[" + std::to_string(i) + "]";
+    flag(row.clue, at + ".clue");
+    flag(row.solved, at + ".solved");
+    finalAction(row.final, at);
+  }
+  for (size_t i = 0; i < p.tileSwaps.size(); ++i) {
+    const auto& row = p.tileSwaps[i];
+    std::string at = "tileSwaps[" + std::to_string(i) + "]";
     flag(row.clue, at + ".clue");
     flag(row.solved, at + ".solved");
     finalAction(row.final, at);

@@ -5,22 +5,6 @@
 
 namespace eq::classic::patterns {
 
-namespace {
-
-// White inner glow, alpha 1, blur 10 x 10, medium quality.
-Filter highlightGlow() {
-  GlowFilter g;
-  g.color = Color::rgb(0xffffff);
-  g.alpha = 1;
-  g.blurX = g.blurY = 10;
-  g.strength = 2;
-  g.quality = 2;
-  g.inner = true;
-  return g;
-}
-
-}  // namespace
-
 SlidePuzzle::SlidePuzzle(const ClipInit& init, std::shared_ptr<const SlidePuzzleConfig> config)
     : PuzzleClip(init), config_(std::move(config)) {
   usePlan(config_->plan, config_->final);

@@ -4,7 +4,6 @@
 #include "classic/content.h"
 #include "classic/patterns/register_patterns.h"
 #include "games/ostrel/clue_clips.h"
-#include "games/ostrel/nine_counter_lock.h"
 #include "platform/base/log.h"
 
 namespace eq {
@@ -21,7 +20,6 @@ Result<std::shared_ptr<const classic::patterns::PatternTable>> ostrelPuzzleTable
 
 void registerOstrelClips(ClassRegistry& classes, std::shared_ptr<const classic::patterns::PatternTable> table) {
   classic::patterns::registerPatternClasses(classes, std::move(table));
-  classes.add<NineCounterLock>("NineCounterLock");
   classes.add<Clue3Animation>("Clue3Animation");
   classes.add<Clue5Picture>("Clue5Picture");
 }

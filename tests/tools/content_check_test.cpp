@@ -138,6 +138,24 @@ const Break kBreaks[] = {
        symbol(g, "BoxLock")["children"].push_back({{"text", {{"text", "1"}, {"box", {20, 20}}}}, {"x", 10}, {"y", 10}});
      },
      "Tiny.movie.json", "view \"p6\" (frame 6)", "lock.d1", "covered at 320,220 by unnamed text in 'lock'"},
+    {"dials_of_another_name", [](Game& g) { g.puzzles["dialLocks"][0]["dials"] = "k"; },
+     "Tiny.movie.json", "symbol BoxLock", "lock.k1", "missing on frame 1"},
+    {"lock_inside_a_clip_without_a_button", [](Game& g) { dropChild(g, "TinyCounter", "b2"); },
+     "Tiny.movie.json", "symbol TinyCounter", "cabinet.lock.b2", "missing on frame 1"},
+    {"counter_button_that_would_loop", [](Game& g) { symbol(g, "Key").erase("class"); },
+     "Tiny.movie.json", "symbol TinyCounter", "cabinet.lock.b1", "must come back"},
+    {"tap_reveal_without_its_reward", [](Game& g) { dropChild(g, "TinyTap", "gem1"); },
+     "Tiny.movie.json", "symbol TinyTap", "jack.gem1", "missing on frame 5"},
+    {"lock_opening_from_its_last_frame", [](Game& g) { g.puzzles["dialLocks"][0]["playFrom"] = 9; g.puzzles["dialLocks"][0]["last"] = 12; },
+     "Tiny.movie.json", "symbol BoxLock", "lock", "beyond its last frame"},
+    {"set_target_fed_by_a_counted_row",
+     [](Game& g) {
+       json& row = g.tables["dropTargets"][0];
+       row["kind"] = "set";
+       row["family"] = "bell";
+       row.erase("counter");
+     },
+     "tiny_puzzles.json", "dropTargets row anim1", "kind", "FlagCountDropTarget"},
     {"movie_that_does_not_load", [](Game& g) { g.movie["main"] = 7; },
      "Tiny.movie.json", "", "", "main"},
 };
