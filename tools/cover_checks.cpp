@@ -2,8 +2,10 @@
 // pointer first. Each view is entered in a fresh headless game (nothing taken or
 // solved, input on), and every visible object the player presses there is hit-tested
 // at a point where it draws.
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "classic/classic_game.h"
 #include "classic/patterns/puzzle_clip.h"
@@ -106,10 +108,11 @@ const DisplayObject* branchTo(const DisplayObject& o, const DisplayObject& ances
   return b;
 }
 
-// Whether the target lies in a sibling of `object` of that family (a token on a slot).
-bool inSibling(const DisplayObject* target, const DisplayObject& object, const std::string& family) {
+// Whether the target lies in a sibling of `object` that may cover it (a token on a slot).
+bool inSibling(const DisplayObject* target, const DisplayObject& object,
+               const std::function<bool(const std::string&)>& mayCover) {
   while (target && target->parent() != object.parent()) target = target->parent();
-  return target && classic::splitItemName(target->name()).family == family;
+  return target && mayCover(target->name());
 }
 
 // The covering art as an author finds it (its path, or the unnamed placement and what it
@@ -165,7 +168,7 @@ std::vector<classic::patterns::PuzzleClip*> puzzleClipsIn(DisplayObject& root) {
 struct Controls {
   bool self = false;
   std::vector<std::pair<std::string, std::string>> parts;  // name, role
-  std::string mayCover;                                    // tokens may lie on the slots
+  std::set<std::string> tokens;                            // they may lie on the slots
   std::string reward;
 };
 
@@ -180,9 +183,11 @@ Controls controlsOf(const classic::patterns::PuzzleClip& clip, const classic::pa
   }
   for (const auto& r : table.slidePuzzles) {
     if (r.className != cls) continue;
-    for (int k = 1; k <= r.slots; ++k) c.parts.emplace_back("b" + std::to_string(k), "a slot");
-    for (const auto& [token, slot] : r.tokens) c.parts.emplace_back(token, "a token");
-    c.mayCover = "a";
+    for (int k = 1; k <= r.slots; ++k) c.parts.emplace_back(r.slotName(k), "a slot");
+    for (const auto& [token, slot] : r.tokens) {
+      c.parts.emplace_back(token, "a token");
+      c.tokens.insert(token);
+    }
     c.reward = r.final.reward;
   }
   for (const auto& r : table.tapReveals) {
@@ -212,14 +217,15 @@ void Checker::checkCovers() {
     ClassicGame* main = headless.enter(row.view);
     if (!main) continue;
     Stage& stage = headless.stage();
-    // `mayCover` names a family whose pieces may lie over the object (tokens over slots).
-    auto reaches = [&](DisplayObject* object, const std::string& role, const std::string& mayCover = "") {
+    // `mayCover` accepts the siblings that may lie over the object (tokens over slots).
+    using Covers = std::function<bool(const std::string&)>;
+    auto reaches = [&](DisplayObject* object, const std::string& role, const Covers& mayCover = {}) {
       if (!object || !object->effectivelyVisible()) return;
       std::optional<Point> p = pointOn(*object, stage);
       if (!p) return;
       DisplayObject* target = stage.hitTest(*p);
       if (object->contains(target)) return;
-      if (!mayCover.empty() && inSibling(target, *object, mayCover)) return;
+      if (mayCover && inSibling(target, *object, mayCover)) return;
       const std::string at = std::to_string(static_cast<int>(p->x)) + "," + std::to_string(static_cast<int>(p->y));
       DisplayObject* leaf = frontmostAt(stage, *p);
       if (!leaf || object->contains(leaf) || !symbolClip(leaf)) {
@@ -250,8 +256,9 @@ void Checker::checkCovers() {
     for (classic::patterns::PuzzleClip* clip : puzzleClipsIn(*main)) {
       const Controls c = controlsOf(*clip, puzzles());
       if (c.self) reaches(clip, "the tap reveal " + clip->name());
+      auto isToken = [&c](const std::string& name) { return c.tokens.count(name) != 0; };
       for (const auto& [name, role] : c.parts) {
-        reaches(clip->childByName(name), role + " of " + clip->name(), c.mayCover);
+        reaches(clip->childByName(name), role + " of " + clip->name(), isToken);
       }
       if (!c.reward.empty()) rewards.push_back({WeakRef<classic::patterns::PuzzleClip>(clip), c.reward});
     }

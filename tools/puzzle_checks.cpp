@@ -206,7 +206,7 @@ void Checker::checkSlidePuzzles() {
     const std::string at = "slidePuzzles[" + std::to_string(i) + "]";
     for (const auto& [s, inst] : placedPuzzleClips(row.className, at, "puzzle")) {
       checkFramePlan(*s, inst, row.plan, at);
-      for (int k = 1; k <= row.slots; ++k) needChildClip(*s, inst, "b" + std::to_string(k), 1, "slot " + std::to_string(k));
+      for (int k = 1; k <= row.slots; ++k) needChildClip(*s, inst, row.slotName(k), 1, "slot " + std::to_string(k));
       for (const auto& [token, slot] : row.tokens) needChildClip(*s, inst, token, 1, "a token");
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
     }

@@ -2,6 +2,7 @@
 
 #include "classic/json_fields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -190,23 +191,80 @@ TileSwapConfig readTileSwap(const Row& r) {
   return c;
 }
 
+// A slot key of a row: the row's prefix and a number, or the number alone.
+int slotKey(const SlidePuzzleConfig& c, const std::string& key, const std::string& place) {
+  std::string digits = key.size() > c.slotPrefix.size() && key.rfind(c.slotPrefix, 0) == 0 ? key.substr(c.slotPrefix.size()) : key;
+  if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
+    fail(place, "'" + key + "' is not a slot number (" + c.slotPrefix + "N or N)");
+  int n = std::stoi(digits);
+  if (n < 1 || n > c.slots) fail(place, "slot " + key + " is outside 1.." + std::to_string(c.slots));
+  return n;
+}
+
+// A mark per token of the row ("startMarks", "groups"): every key names a token.
+std::map<std::string, int> perToken(const Row& r, const SlidePuzzleConfig& c, const std::string& key, int lo, int hi) {
+  std::map<std::string, int> out;
+  if (!r.has(key)) return out;
+  for (const auto& [token, value] : r.object(key).items()) {
+    std::string place = r.at(key) + "." + token;
+    if (!c.tokens.count(token)) fail(place, "names no token of \"tokens\"");
+    out[token] = Row::wholeNumber(value, place, lo, hi);
+  }
+  return out;
+}
+
 SlidePuzzleConfig readSlidePuzzle(const Row& r) {
   SlidePuzzleConfig c;
   c.className = r.text("class");
+  c.slotPrefix = r.text("slotPrefix", "b");
+  if (c.slotPrefix.find_first_of("0123456789.") != std::string::npos)
+    fail(r.at("slotPrefix"), "must be letters only: slots are named prefix + number");
   c.slots = r.integer("slots", 1, 1000);
   std::set<int> taken;
   for (const auto& [token, slot] : r.object("tokens").items()) {
     int n = Row::wholeNumber(slot, r.at("tokens") + "." + token, 1, c.slots);
     if (!taken.insert(n).second) fail(r.at("tokens") + "." + token, "slot " + std::to_string(n) + " holds two tokens");
+    if (c.slotNumber(token) != 0) fail(r.at("tokens") + "." + token, "is named like a slot; give tokens another prefix");
     c.tokens[token] = n;
   }
   if (r.has("marks")) {
     for (const auto& [slot, mark] : r.object("marks").items()) {
       std::string place = r.at("marks") + "." + slot;
-      c.marks[slotNumber(slot, place, c.slots)] = Row::wholeNumber(mark, place, 0, 1000000);
+      c.marks[slotKey(c, slot, place)] = Row::wholeNumber(mark, place, 0, 1000000);
     }
   }
-  c.neighbours = readNeighbours(r, c.slots);
+  const auto& unmarked = r.list("unmarked");
+  for (size_t i = 0; i < unmarked.size(); ++i) {
+    std::string place = r.at("unmarked") + "[" + std::to_string(i) + "]";
+    if (!unmarked[i].is_string()) fail(place, "must be a slot name");
+    int n = slotKey(c, unmarked[i].get<std::string>(), place);
+    if (c.marks.count(n)) fail(place, "slot " + std::to_string(n) + " has a mark in \"marks\" too");
+    c.marks[n] = SlidePuzzleConfig::kNoMark;
+  }
+  c.neighbours.assign(c.slots, {});
+  for (const auto& [slot, list] : r.object("neighbours").items()) {
+    std::string place = r.at("neighbours") + "." + slot;
+    int from = slotKey(c, slot, place);
+    if (!list.is_array()) fail(place, "must be a list of slot numbers");
+    for (size_t i = 0; i < list.size(); ++i) {
+      int to = Row::wholeNumber(list[i], place + "[" + std::to_string(i) + "]", 1, c.slots);
+      if (to == from) fail(place, "a slot cannot be its own neighbour");
+      c.neighbours[from - 1].push_back(to);
+    }
+  }
+  c.startMarks = perToken(r, c, "startMarks", 0, 1000000);
+  const auto& glows = r.list("groupGlows");
+  for (size_t i = 0; i < glows.size(); ++i) {
+    std::string place = r.at("groupGlows") + "[" + std::to_string(i) + "]";
+    auto colour = glows[i].is_string() ? parseColor(glows[i].get<std::string>()) : std::nullopt;
+    if (!colour) fail(place, "must be a colour \"#rrggbb\"");
+    c.groupGlows.push_back(*colour);
+  }
+  c.groups = perToken(r, c, "groups", 1, std::max<int>(1, static_cast<int>(c.groupGlows.size())));
+  if (c.groupGlows.empty() != c.groups.empty()) fail(r.place(), "\"groups\" and \"groupGlows\" go together");
+  for (const auto& [token, slot] : c.tokens) {
+    if (!c.groups.empty() && !c.groups.count(token)) fail(r.at("groups"), "gives no group for token '" + token + "'");
+  }
   for (const auto& [token, mark] : r.object("goal").items()) {
     std::string place = r.at("goal") + "." + token;
     if (!c.tokens.count(token)) fail(place, "names no token of \"tokens\"");
@@ -232,6 +290,14 @@ void readList(const json& root, const char* key, std::vector<T>& out, const std:
 }
 
 }  // namespace
+
+int SlidePuzzleConfig::slotNumber(const std::string& name) const {
+  if (name.size() <= slotPrefix.size() || name.rfind(slotPrefix, 0) != 0) return 0;
+  std::string digits = name.substr(slotPrefix.size());
+  if (digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos || digits[0] == '0') return 0;
+  int n = std::stoi(digits);
+  return n >= 1 && n <= slots ? n : 0;
+}
 
 const DropTargetConfig* PatternTable::dropTarget(const std::string& target) const {
   for (const auto& row : dropTargets) {
@@ -306,7 +372,8 @@ Result<PatternTable> parsePatternTable(std::string_view text, const std::string&
     readList(root, "dialLocks", table.dialLocks,
              withCommon({"class", "targets", "dials", "hand", "playFrom", "clue", "solved", "document"}), readDialLock);
     readList(root, "slidePuzzles", table.slidePuzzles,
-             withCommon({"class", "slots", "tokens", "marks", "neighbours", "goal", "clue", "solved"}),
+             withCommon({"class", "slotPrefix", "slots", "tokens", "marks", "unmarked", "neighbours", "startMarks",
+                         "groups", "groupGlows", "goal", "clue", "solved"}),
              readSlidePuzzle);
     readList(root, "tapReveals", table.tapReveals, withCommon({"class", "solved", "hand"}), readTapReveal);
     readList(root, "counterLocks", table.counterLocks,

@@ -19,13 +19,18 @@
 //                      "documentWhen": "entry", ...}],
 //    "tileSwaps":    [{"class": "TileSwapPuzzle", "start": [3, 1, 2, ...], "goal": [1, 1, 1, ...],
 //                      "neighbours": {"1": [2, 4], ...}, "clue": ..., "solved": ..., "document": ...}]}
+// Slide puzzles also take "slotPrefix" (default "b"), "unmarked" (slots without a mark),
+// "startMarks" (token -> mark before its first move), "groups" (token -> group) with
+// "groupGlows" (one colour per group).
 // Every row also takes "flag" (set on the last frame) and "endDelayMs".
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "classic/content.h"
+#include "platform/base/color.h"
 #include "platform/base/result.h"
 
 namespace eq::classic::patterns {
@@ -117,12 +122,23 @@ struct TileSwapConfig {
 };
 
 struct SlidePuzzleConfig {
+  // The mark of a slot that carries none: a token resting there matches no goal.
+  static constexpr int kNoMark = -1;
+
   std::string className;
-  int slots = 0;                             // b1..bN
+  std::string slotPrefix = "b";              // slots are named prefix + 1..N
+  int slots = 0;
   std::map<std::string, int> tokens;         // token instance -> start slot
-  std::map<int, int> marks;                  // slot -> its mark (`ans`); others 0
+  std::map<int, int> marks;                  // slot -> its mark (`ans`); others 0, unmarked kNoMark
   std::vector<std::vector<int>> neighbours;  // [slot - 1] -> slots a token there may move to
+  std::map<std::string, int> startMarks;     // token -> mark it carries until it first moves (0 if absent)
+  std::map<std::string, int> groups;         // token -> group 1..groupGlows.size()
+  std::vector<Color> groupGlows;             // outer glow of group n's highlights at [n - 1]; empty: white inner glow
   std::map<std::string, int> goal;           // token -> mark it must carry
+
+  std::string slotName(int slot) const { return slotPrefix + std::to_string(slot); }
+  // The slot number of an instance name (prefix + digits), 0 when it names no slot.
+  int slotNumber(const std::string& name) const;
   std::string clue;
   std::string solved;
   FramePlan plan;

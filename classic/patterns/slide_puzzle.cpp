@@ -5,6 +5,23 @@
 
 namespace eq::classic::patterns {
 
+namespace {
+
+// A free neighbour's highlight: the white inner glow, or outside the slot in the colour
+// of the pressed token's group.
+Filter slotGlow(const SlidePuzzleConfig& config, const std::string& token) {
+  Filter f = patterns::highlightGlow();
+  auto group = config.groups.find(token);
+  if (group != config.groups.end()) {
+    auto& g = std::get<GlowFilter>(f);
+    g.color = config.groupGlows.at(static_cast<size_t>(group->second - 1));
+    g.inner = false;
+  }
+  return f;
+}
+
+}  // namespace
+
 SlidePuzzle::SlidePuzzle(const ClipInit& init, std::shared_ptr<const SlidePuzzleConfig> config)
     : PuzzleClip(init), config_(std::move(config)) {
   usePlan(config_->plan, config_->final);
@@ -24,11 +41,11 @@ int SlidePuzzle::tokenAns(const std::string& token) const {
   return 0;
 }
 
-Clip* SlidePuzzle::slotClip(int slot) { return part("b" + std::to_string(slot)); }
+Clip* SlidePuzzle::slotClip(int slot) { return part(config_->slotName(slot)); }
 Clip* SlidePuzzle::tokenClip(const Token& t) { return part(t.name); }
 
 void SlidePuzzle::restore() {
-  // The start lists: listed slots occupied, marks from the table, tokens unmarked.
+  // The start lists: listed slots occupied, marks from the table, tokens with their start marks.
   slots_.assign(config_->slots, Slot{});
   for (int s = 1; s <= config_->slots; ++s) {
     slots_[s - 1].num = s;
@@ -37,25 +54,30 @@ void SlidePuzzle::restore() {
   }
   tokens_.clear();
   for (const auto& [name, slot] : config_->tokens) {
-    tokens_.push_back(Token{name, slot, 0});
+    auto start = config_->startMarks.find(name);
+    tokens_.push_back(Token{name, slot, start == config_->startMarks.end() ? 0 : start->second});
     slots_[slot - 1].val = 1;
   }
   selected_ = -1;
   moving_ = false;
+  // A solved puzzle's tokens are pictures: they take no presses on any later visit.
+  if (flag(config_->solved)) {
+    gotoAndStop(lastFrame());
+    return;
+  }
   for (const Token& t : tokens_) {
     if (Clip* c = tokenClip(t)) {
       c->setHandCursor(true);
       c->bind(EventType::Press, this, &SlidePuzzle::onTokenPress);
     }
   }
-  if (flag(config_->solved)) gotoAndStop(lastFrame());
 }
 
 void SlidePuzzle::clearHighlights() {
   for (Slot& s : slots_) {
     if (!s.lit) continue;
     s.lit = false;
-    if (DisplayObject* c = childByName("b" + std::to_string(s.num))) {
+    if (DisplayObject* c = childByName(config_->slotName(s.num))) {
       c->setFilters({});
       c->setHandCursor(false);
       c->unbind(EventType::Press, this, &SlidePuzzle::onSlotPress);
@@ -76,7 +98,7 @@ void SlidePuzzle::onTokenPress(Event& e) {
       Clip* c = slotClip(n);
       if (!c) continue;
       s.lit = true;
-      c->setFilters({highlightGlow()});
+      c->setFilters({slotGlow(*config_, tokens_[i].name)});
       c->setHandCursor(true);
       c->bind(EventType::Press, this, &SlidePuzzle::onSlotPress);
     }
@@ -86,9 +108,8 @@ void SlidePuzzle::onTokenPress(Event& e) {
 
 void SlidePuzzle::onSlotPress(Event& e) {
   if (currentFrame() != 1 || moving_ || selected_ < 0 || !e.currentTarget) return;
-  const std::string& name = e.currentTarget->name();
-  int slot = name.size() > 1 ? std::atoi(name.c_str() + 1) : 0;
-  if (slot < 1 || slot > config_->slots || !slots_[slot - 1].lit) return;
+  int slot = config_->slotNumber(e.currentTarget->name());
+  if (slot < 1 || !slots_[slot - 1].lit) return;
   size_t token = static_cast<size_t>(selected_);
   Clip* ball = tokenClip(tokens_[token]);
   MovieContext* ctx = context();

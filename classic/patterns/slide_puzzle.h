@@ -1,11 +1,13 @@
 #pragma once
-// `SlidePuzzle`: slots `b1`..`bN` and tokens that slide between neighbouring slots.
-// Each slot has `num`, `val` (1 occupied) and `ans` (its mark); each token has `num`
-// (its slot) and `ans` (the mark of the slot it last moved onto). A press on a token
-// highlights its free neighbours; a press on a highlighted slot slides the token there
-// in 0.3 s with the puzzle's own input off; 301 ms after the press the move settles and
-// the goal check (`checkFunc`) runs: every token carries its goal mark and the clue flag
-// is set -> solved flag, play from frame 2. Tokens start where the asset puts them.
+// `SlidePuzzle`: slots (`b1`..`bN`, or another prefix) and tokens that slide between
+// neighbouring slots. Each slot has `num`, `val` (1 occupied) and `ans` (its mark, or
+// none); each token has `num` (its slot) and `ans` (the mark of the slot it last moved
+// onto, its start mark before that). A press on a token highlights its free neighbours
+// (white inside, or outside in its group's colour); a press on a highlighted slot slides
+// the token there in 0.3 s with the puzzle's own input off; 301 ms after the press the
+// move settles and the goal check (`checkFunc`) runs: every token carries its goal mark
+// and the clue flag is set -> solved flag, play from frame 2. Tokens start where the
+// asset puts them. A solved puzzle takes no presses.
 #include <memory>
 #include <string>
 #include <vector>

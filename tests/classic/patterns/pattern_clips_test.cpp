@@ -193,5 +193,50 @@ TEST_F(PatternClips, SlidePuzzleNeedsTheGoalMarksInOrderAndItsClue) {
   EXPECT_THAT(f_.log().offered, ElementsAre("gem"));
 }
 
+TEST_F(PatternClips, GroupedTokensGlowInTheirGroupsColourOutsideTheSlot) {
+  f_.view("groupslide");
+  f_.tap(*f_.find("puzzle.p"));
+  const GlowFilter* g = glowOf("puzzle.m3");
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->color, Color::rgb(0xEEE8ED));
+  EXPECT_FALSE(g->inner);
+  f_.tap(*f_.find("puzzle.q"));
+  g = glowOf("puzzle.m3");
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->color, Color::rgb(0xD7E531));
+  // Ungrouped tokens keep the white inner glow.
+  f_.view("slide");
+  f_.tap(*f_.find("puzzle.x"));
+  g = glowOf("puzzle.b3");
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->color, Color::rgb(0xffffff));
+  EXPECT_TRUE(g->inner);
+}
+
+TEST_F(PatternClips, StartMarksCountUntilATokenMovesAndAnUnmarkedSlotMatchesNoGoal) {
+  f_.view("groupslide");
+  // p starts with its goal mark; q's start mark (3) is not its goal (0).
+  EXPECT_EQ(puzzle()->tokenAns("p"), 1);
+  EXPECT_EQ(puzzle()->tokenAns("q"), 3);
+  // On the unmarked slot q carries no mark, not the 0 its goal wants.
+  move("q", 3, "m");
+  EXPECT_EQ(puzzle()->tokenAns("q"), classic::patterns::SlidePuzzleConfig::kNoMark);
+  EXPECT_FALSE(f_.var().flag("solvedB"));
+  // Back on m2 (mark 0) while p has never moved: solved.
+  move("q", 2, "m");
+  EXPECT_TRUE(f_.var().flag("solvedB"));
+  EXPECT_TRUE(puzzle()->isPlaying());
+}
+
+TEST_F(PatternClips, SolvedSlidePuzzleTakesNoPressesOnLaterVisits) {
+  f_.var().setFlag("solvedB");
+  f_.view("groupslide");
+  EXPECT_EQ(puzzle()->currentFrame(), 4);
+  EXPECT_FALSE(f_.find("puzzle.q")->handCursor());
+  f_.tap(*f_.find("puzzle.q"));
+  EXPECT_FALSE(puzzle()->highlighted(3));
+  EXPECT_EQ(f_.log().disables, 0);
+}
+
 }  // namespace
 }  // namespace eq::test

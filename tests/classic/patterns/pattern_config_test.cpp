@@ -11,7 +11,9 @@ TEST(PatternConfig, ReadsRowsWithDefaults) {
                      "threshold": 2, "inputOff": 2, "inputOn": 8, "last": 9, "reward": "paper1"}],
     "dialLocks": [{"class": "L", "targets": [2, 1], "solved": "open1"}],
     "slidePuzzles": [{"class": "S", "slots": 3, "tokens": {"a": 1}, "marks": {"b3": 7},
-                      "neighbours": {"b1": [2], "2": [3]}, "goal": {"a": 7}, "solved": "s"}]})",
+                      "neighbours": {"b1": [2], "2": [3]}, "goal": {"a": 7}, "solved": "s"},
+                     {"class": "R", "slotPrefix": "m", "slots": 3, "tokens": {"a": 1}, "unmarked": ["m2"],
+                      "neighbours": {"m1": [2]}, "startMarks": {"a": 4}, "goal": {"a": 0}, "solved": "s"}]})",
                              "t.json");
   ASSERT_TRUE(t) << t.error().message();
   const DropTargetConfig* a = t->dropTarget("anim1");
@@ -22,6 +24,14 @@ TEST(PatternConfig, ReadsRowsWithDefaults) {
   EXPECT_EQ(t->dialLocks[0].plan.inputOff, 0);
   EXPECT_EQ(t->slidePuzzles[0].neighbours[0], std::vector<int>{2});
   EXPECT_EQ(t->slidePuzzles[0].marks.at(3), 7);
+  const SlidePuzzleConfig& r = t->slidePuzzles[1];
+  EXPECT_EQ(r.slotName(2), "m2");
+  EXPECT_EQ(r.slotNumber("m3"), 3);
+  EXPECT_EQ(r.slotNumber("b3"), 0);
+  EXPECT_EQ(r.slotNumber("m4"), 0);
+  EXPECT_EQ(r.marks.at(2), SlidePuzzleConfig::kNoMark);
+  EXPECT_EQ(r.neighbours[0], std::vector<int>{2});
+  EXPECT_EQ(r.startMarks.at("a"), 4);
   EXPECT_EQ(t->fieldNames(), (std::vector<std::string>{"bell1Hitted", "bell2Hitted", "hittedNum1", "open1",
                                                         "paper1Taken", "s"}));
 }
@@ -65,6 +75,20 @@ TEST(PatternConfig, BadRowsNameThePlaceAndTheFault) {
        "tileSwaps[0].neighbours.3"},
       {R"({"tapReveals": [{"class": "T", "solved": "s"}], "counterLocks": [{"class": "T", "buttons": 1, "targets": [1], "solved": "s"}]})",
        "counterLocks"},
+      {R"({"slidePuzzles": [{"class": "S", "slotPrefix": "m", "slots": 2, "tokens": {"a": 1}, "neighbours": {"b1": [2]}, "goal": {"a": 1}, "solved": "s"}]})",
+       "slidePuzzles[0].neighbours.b1"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"b2": 1}, "neighbours": {"1": [2]}, "goal": {"b2": 1}, "solved": "s"}]})",
+       "slidePuzzles[0].tokens.b2"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "marks": {"2": 1}, "unmarked": ["b2"], "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s"}]})",
+       "slidePuzzles[0].unmarked[0]"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "startMarks": {"z": 1}, "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s"}]})",
+       "slidePuzzles[0].startMarks.z"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "groups": {"a": 1}, "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s"}]})",
+       "slidePuzzles[0]"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "groups": {"a": 2}, "groupGlows": ["#fff"], "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s"}]})",
+       "slidePuzzles[0].groups.a"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "groups": {"a": 1}, "groupGlows": ["pink"], "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s"}]})",
+       "slidePuzzles[0].groupGlows[0]"},
       {R"({"locks": []})", "locks"},
       {R"([1, 2)", "t.json"},
   };

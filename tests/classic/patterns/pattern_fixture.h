@@ -29,7 +29,7 @@ class PatternClips : public ::testing::Test {
   PatternClips()
       : f_(EQ_PATTERN_TEST_MOVIES, "PatternTest", "patterntest",
            [table = testTable()](ClassRegistry& c) { classic::patterns::registerPatternClasses(c, table); },
-           {"clueA", "solvedA", "gemTaken", "p1Hitted", "p2Hitted", "keyHitted"}, {"countA"}) {}
+           {"clueA", "solvedA", "solvedB", "gemTaken", "p1Hitted", "p2Hitted", "keyHitted"}, {"countA"}) {}
 
   Clip* lock() { return f_.find("lock"); }
   // Presses dial dN `times` times.
@@ -41,10 +41,15 @@ class PatternClips : public ::testing::Test {
     turn(3, 3);  // 4
   }
   classic::patterns::SlidePuzzle* puzzle() { return f_.find<classic::patterns::SlidePuzzle>("puzzle"); }
-  void move(const std::string& token, int slot) {
+  void move(const std::string& token, int slot, const std::string& prefix = "b") {
     f_.tap(*f_.find("puzzle." + token));
-    f_.tap(*f_.find("puzzle.b" + std::to_string(slot)));
+    f_.tap(*f_.find("puzzle." + prefix + std::to_string(slot)));
     f_.rt().frame(classic::patterns::SlidePuzzle::kSettleMs);
+  }
+  // The glow a slot shows, or null.
+  const GlowFilter* glowOf(const std::string& path) {
+    const auto& filters = f_.find(path)->filters();
+    return filters.empty() ? nullptr : std::get_if<GlowFilter>(&filters.front());
   }
 
   HostFixture f_;
