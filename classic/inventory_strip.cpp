@@ -1,6 +1,7 @@
 #include "classic/inventory_strip.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "classic/classic_game.h"
 #include "platform/base/log.h"
@@ -18,6 +19,12 @@ InventoryStrip::InventoryStrip(ClassicGame& game) : game_(game) {
   glow.quality = 1;
   glow.inner = true;
   glowArr = {glow};
+  refusedGlow.color = Color::rgb(0xe03020);
+  refusedGlow.alpha = 1;
+  refusedGlow.blurX = refusedGlow.blurY = 10;
+  refusedGlow.strength = 3;
+  refusedGlow.quality = 1;
+  refusedGlow.inner = true;
 }
 
 DisplayObject* InventoryStrip::invMc() const { return game_.childByName("invMc"); }
@@ -200,7 +207,16 @@ void InventoryStrip::out_fun2(Event& e) {
 }
 
 void InventoryStrip::add_glow_fun(DisplayObject& clip) { clip.setFilters(glowArr); }
-void InventoryStrip::remov_glow_fun(DisplayObject& clip) { clip.setFilters({}); }
+// The pointer leaves an item it just dropped in vain: the refused cue stays for its time.
+void InventoryStrip::remov_glow_fun(DisplayObject& clip) {
+  if (!showsRefused(clip)) clip.setFilters({});
+}
+
+bool InventoryStrip::showsRefused(const DisplayObject& clip) const {
+  if (clip.filters().size() != 1) return false;
+  const GlowFilter* g = std::get_if<GlowFilter>(&clip.filters()[0]);
+  return g && *g == refusedGlow;
+}
 
 // --- dragging -------------------------------------------------------------------------
 
@@ -252,7 +268,38 @@ void InventoryStrip::reles_fun(Event&) {
     re_arrange_fun(*item);
   } else {
     game_.playSound("dropfail");
+    refused_fun(*item);
   }
+}
+
+namespace {
+// Offsets from home, as fractions of kShakePx; the last step lands home.
+constexpr double kShake[] = {1, -0.85, 0.55, -0.3, 0};
+constexpr size_t kShakeSteps = sizeof kShake / sizeof kShake[0];
+}  // namespace
+
+void InventoryStrip::refused_fun(DisplayObject& clip) {
+  clip.setFilters({refusedGlow});
+  WeakRef<DisplayObject> ref(&clip);
+  shakeStep(ref, 0);
+  // Cleared unless something else put its own look on the item meanwhile (the highlight).
+  game_.context()->after(*this, kShakeMs, [this, ref] {
+    DisplayObject* c = ref.get();
+    if (c && showsRefused(*c)) c->setFilters({});
+  });
+}
+
+void InventoryStrip::shakeStep(const WeakRef<DisplayObject>& ref, size_t step) {
+  DisplayObject* clip = ref.get();
+  const StripItem* home = clip ? entryOf(clip) : nullptr;
+  // A drag, a slide or a removal takes the item over: the shake just stops.
+  if (!home || step >= kShakeSteps || clip->parent() != invMc1()) return;
+  TweenSpec spec;
+  spec.to = {{TweenProperty::X, home->vx + kShake[step] * kShakePx}};
+  spec.durationMs = kShakeMs / kShakeSteps;
+  spec.easing = Easing::Linear;
+  spec.onComplete = [this, ref, step] { shakeStep(ref, step + 1); };
+  game_.context()->tween(*clip, spec);
 }
 
 void InventoryStrip::leave_fun() {

@@ -30,6 +30,9 @@ class InventoryStrip final : public Tracked {
   static constexpr double kEase = 0.2;
   static constexpr double kFlyMs = 500;
   static constexpr double kSettleMs = 501;
+  // The refused-drop cue: a shake in the slot, this far and this long, under a red glow.
+  static constexpr double kShakePx = 7;
+  static constexpr double kShakeMs = 320;
 
   explicit InventoryStrip(ClassicGame& game);
 
@@ -51,6 +54,7 @@ class InventoryStrip final : public Tracked {
   void remov_glow_fun(DisplayObject& clip);
   void press_fun(Event& e);                // a press on a strip item: drag or document
   void reles_fun(Event& e);                // every stage release: drop resolution
+  void refused_fun(DisplayObject& clip);   // the cue of a refused drop, besides "dropfail"
   void leave_fun();                        // pointer left the stage: drag cancelled
   void re_arrange_fun(DisplayObject& clip);  // takes an item out of the strip
   void re_arrange_fun2();                    // scroll pull-back, 501 ms later
@@ -72,6 +76,7 @@ class InventoryStrip final : public Tracked {
   WeakRef<DisplayObject> zomMc;   // the document item whose view is open
   GlowFilter glow;
   std::vector<Filter> glowArr;
+  GlowFilter refusedGlow;  // red, on an item whose drop was refused
 
   // Lowest target x the row may take with `count` items.
   double scrollLimit(size_t count) const;
@@ -80,6 +85,8 @@ class InventoryStrip final : public Tracked {
   StripItem* entryOf(const DisplayObject* clip);
   void slideHome(StripItem& item);
   void returnToRow(DisplayObject& clip, const StripItem* home);
+  void shakeStep(const WeakRef<DisplayObject>& clip, size_t step);
+  bool showsRefused(const DisplayObject& clip) const;
   void unbindStage();
 
   ClassicGame& game_;

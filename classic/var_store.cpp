@@ -1,5 +1,7 @@
 #include "classic/var_store.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/base/log.h"
@@ -30,7 +32,9 @@ void Var::setFlag(const std::string& name, bool value) {
     logError("content: Var has no flag '", name, "'; nothing was set");
     return;
   }
+  if (it->second == value) return;
   it->second = value;
+  changed();
 }
 
 double Var::counter(const std::string& name) const {
@@ -48,7 +52,9 @@ void Var::setCounter(const std::string& name, double value) {
     logError("content: Var has no counter '", name, "'; nothing was set");
     return;
   }
+  if (it->second == value) return;
   it->second = value;
+  changed();
 }
 
 void Var::addToCounter(const std::string& name, double delta) { setCounter(name, counter(name) + delta); }
@@ -58,6 +64,21 @@ void Var::resetVar() {
   for (auto& [name, value] : counters_) value = 0;
   Pause = false;
   gameScore = 0;
+  changed();
+}
+
+void Var::watch(const Tracked& owner, std::function<void()> onChange) {
+  watchers_.push_back({owner.aliveToken(), std::move(onChange)});
+}
+
+void Var::changed() {
+  // A watcher may write fields (more changes) or add watchers: run a copy.
+  watchers_.erase(std::remove_if(watchers_.begin(), watchers_.end(), [](const Watcher& w) { return w.owner.expired(); }),
+                  watchers_.end());
+  std::vector<Watcher> now = watchers_;
+  for (const Watcher& w : now) {
+    if (!w.owner.expired()) w.fn();
+  }
 }
 
 bool Var::readField(const std::string& name, Value& out) const {

@@ -4,6 +4,7 @@
 // counters, clue and solved flags) are declared by the game's tables and reached by
 // the name formed at run time. A name the store does not hold is a content error: it is
 // logged (the validator catches it in tests) and never created on demand.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,13 +37,25 @@ class Var final : public ContextStore {
   // Every Boolean false, every counter 0, Pause false, gameScore 0; cframe untouched.
   void resetVar();
 
+  // Calls `onChange` after every write to a content field (and after resetVar) for as
+  // long as `owner` lives: a clip that shows a flag (a lock not live yet) follows it
+  // while its view shows, however the flag gets set. Watching twice watches twice.
+  void watch(const Tracked& owner, std::function<void()> onChange);
+
   // ContextStore: every field by name (engine fields too), and a JSON dump.
   bool readField(const std::string& name, Value& out) const override;
   std::string dumpJson() const override;
 
  private:
+  void changed();
+
+  struct Watcher {
+    std::weak_ptr<const void> owner;
+    std::function<void()> fn;
+  };
   std::map<std::string, bool> flags_;
   std::map<std::string, double> counters_;
+  std::vector<Watcher> watchers_;
 };
 
 }  // namespace eq::classic

@@ -73,6 +73,8 @@ class Checker {
   // The frames the code drives must lie within the clip and in order.
   void checkFramePlan(const SymbolDef& clip, const std::string& instance, const classic::patterns::FramePlan& plan,
                       const std::string& row);
+  // The sign of a row's gated look stands in the clip on frame 1.
+  void checkGateSign(const SymbolDef& clip, const std::string& instance, const std::string& sign, const std::string& row);
   // The last frame the plan runs to on this clip.
   static int lastFrameOf(const SymbolDef& clip, const classic::patterns::FramePlan& plan);
 

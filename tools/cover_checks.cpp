@@ -68,7 +68,7 @@ class HeadlessGame {
 // The front-most drawn leaf under a stage point, walked as the stage's hit test walks
 // (visibility, "pointer": false and masks count; the input switches do not).
 DisplayObject* frontmostAt(DisplayObject& node, Point p) {
-  if (!node.visible() || !node.hitTestable()) return nullptr;
+  if (!node.visible() || !node.hitTestable() || node.isMask()) return nullptr;
   if (DisplayObject* mask = node.mask(); mask && !mask->boundsIn(nullptr).contains(p)) return nullptr;
   for (size_t i = node.numChildren(); i-- > 0;) {
     if (DisplayObject* hit = frontmostAt(*node.childAt(i), p)) return hit;
@@ -136,7 +136,11 @@ Cover coverOf(const DisplayObject& leaf, const DisplayObject& object) {
                        : piece->kind() == ObjectKind::Text    ? "text"
                        : piece->kind() == ObjectKind::HitArea ? "hit area"
                                                               : "art";
-    std::string in = pathOf(*piece->parent());
+    // The game's unnamed main clip is better known by its symbol than by "#0".
+    const DisplayObject* parent = piece->parent();
+    std::string in = parent->name().empty() && parent->parent() && parent->parent()->kind() == ObjectKind::Stage
+                         ? ""
+                         : pathOf(*parent);
     c.name = "unnamed " + what + " in " + (in.empty() ? symbolClip(piece->parent())->symbolName() : "'" + in + "'");
   }
   // The two meet in the clip that stacks them; the order of its placements decides.

@@ -1,6 +1,7 @@
 #include "tools/game_sources.h"
 
 #include "games/ostrel/ostrel_module.h"
+#include "games/pimbly/pimbly_module.h"
 
 namespace eq::tools {
 
@@ -11,6 +12,8 @@ const std::vector<EmbeddedGame>& games() {
   static const std::vector<EmbeddedGame> kGames = {
       {kOstrelModule, ostrel::ostrelTablesJson(), "games/ostrel/content/ostrel_tables.json",
        ostrel::ostrelPuzzlesJson(), "games/ostrel/content/ostrel_puzzles.json", &registerOstrelModule},
+      {kPimblyModule, pimbly::pimblyTablesJson(), "games/pimbly/content/pimbly_tables.json",
+       pimbly::pimblyPuzzlesJson(), "games/pimbly/content/pimbly_puzzles.json", &registerPimblyModule},
   };
   return kGames;
 }

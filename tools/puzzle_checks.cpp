@@ -57,6 +57,14 @@ const char* puzzleKindName(DropKind kind) {
 
 }  // namespace
 
+void Checker::checkGateSign(const SymbolDef& clip, const std::string& instance, const std::string& sign,
+                            const std::string& row) {
+  if (sign.empty() || placedAt(*clip.timeline, sign, 1)) return;
+  error(fileOf(clip.name), symbolPlace(clip), instance + "." + sign,
+        "is missing on frame 1 (the sign " + row + ".gatedLook shows while its clue is not seen)",
+        "place art named " + sign + " in " + clip.name + " over frame 1, or drop the sign from the row");
+}
+
 void Checker::checkDropTargets() {
   const auto& c = content();
   const std::string& tables = game_.files.tables;
@@ -195,6 +203,7 @@ void Checker::checkLocks() {
         }
       }
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
+      checkGateSign(*s, inst, row.gatedLook.sign, at);
     }
   }
 }
@@ -209,6 +218,7 @@ void Checker::checkSlidePuzzles() {
       for (int k = 1; k <= row.slots; ++k) needChildClip(*s, inst, row.slotName(k), 1, "slot " + std::to_string(k));
       for (const auto& [token, slot] : row.tokens) needChildClip(*s, inst, token, 1, "a token");
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
+      checkGateSign(*s, inst, row.gatedLook.sign, at);
     }
   }
 }
@@ -248,6 +258,7 @@ void Checker::checkCounterLocks() {
     for (const auto& [s, inst] : placedPuzzleClips(row.className, at, "lock")) {
       checkFramePlan(*s, inst, row.plan, at);
       checkPlayFrom(*s, inst, 2, row.plan, at);
+      checkGateSign(*s, inst, row.gatedLook.sign, at);
       for (size_t k = 0; k < row.targets.size(); ++k) {
         const std::string name = row.buttonName(k);
         const SymbolDef* b = needChildClip(*s, inst, name, 1, "button " + std::to_string(k + 1) + " of " + at);
@@ -271,6 +282,7 @@ void Checker::checkTileSwaps() {
     for (const auto& [s, inst] : placedPuzzleClips(row.className, at, "puzzle")) {
       checkFramePlan(*s, inst, row.plan, at);
       checkPlayFrom(*s, inst, 2, row.plan, at);
+      checkGateSign(*s, inst, row.gatedLook.sign, at);
       for (size_t k = 0; k < row.start.size(); ++k) {
         const std::string name = row.tileName(k);
         const SymbolDef* t = needChildClip(*s, inst, name, 1, "tile " + std::to_string(k + 1) + " of " + at);

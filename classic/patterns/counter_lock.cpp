@@ -7,6 +7,7 @@ using When = CounterLockConfig::DocumentWhen;
 CounterLock::CounterLock(const ClipInit& init, std::shared_ptr<const CounterLockConfig> config)
     : PuzzleClip(init), config_(std::move(config)) {
   usePlan(config_->plan, config_->final);
+  useGate(config_->clue, config_->gatedLook);
 }
 
 EventType CounterLock::buttonEvent() const {
@@ -16,6 +17,14 @@ EventType CounterLock::buttonEvent() const {
 Clip* CounterLock::buttonIfThere(size_t index) const {
   DisplayObject* o = childByName(config_->buttonName(index));
   return o && o->kind() == ObjectKind::Clip ? static_cast<Clip*>(o) : nullptr;
+}
+
+std::vector<DisplayObject*> CounterLock::controls() {
+  std::vector<DisplayObject*> out;
+  for (size_t i = 0; i < config_->targets.size(); ++i) {
+    if (Clip* c = buttonIfThere(i)) out.push_back(c);
+  }
+  return out;
 }
 
 void CounterLock::restore() {

@@ -27,6 +27,7 @@ class CounterLock final : public PuzzleClip {
 
  protected:
   void restore() override;
+  std::vector<DisplayObject*> controls() override;
 
  private:
   EventType buttonEvent() const;

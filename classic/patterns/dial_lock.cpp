@@ -7,6 +7,7 @@ namespace eq::classic::patterns {
 DialLock::DialLock(const ClipInit& init, std::shared_ptr<const DialLockConfig> config)
     : PuzzleClip(init), config_(std::move(config)) {
   usePlan(config_->plan, config_->final);
+  useGate(config_->clue, config_->gatedLook);
 }
 
 Clip* DialLock::dial(size_t index) { return part(config_->dialName(index)); }
@@ -14,6 +15,14 @@ Clip* DialLock::dial(size_t index) { return part(config_->dialName(index)); }
 Clip* DialLock::dialIfThere(size_t index) const {
   DisplayObject* o = childByName(config_->dialName(index));
   return o && o->kind() == ObjectKind::Clip ? static_cast<Clip*>(o) : nullptr;
+}
+
+std::vector<DisplayObject*> DialLock::controls() {
+  std::vector<DisplayObject*> out;
+  for (size_t i = 0; i < config_->targets.size(); ++i) {
+    if (DisplayObject* d = childByName(config_->dialName(i))) out.push_back(d);
+  }
+  return out;
 }
 
 void DialLock::restore() {

@@ -24,6 +24,7 @@ class DialLock final : public PuzzleClip {
 
  protected:
   void restore() override;
+  std::vector<DisplayObject*> controls() override;  // the dials
 
  private:
   Clip* dial(size_t index);  // d1 is index 0; a missing dial is logged

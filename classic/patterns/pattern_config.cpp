@@ -86,6 +86,17 @@ int readPlayFrom(const Row& r, const FramePlan& plan) {
   return from;
 }
 
+GatedLook readGatedLook(const Row& r, const std::string& clue) {
+  GatedLook look;
+  if (!r.has("gatedLook")) return look;
+  if (clue.empty()) fail(r.at("gatedLook"), "needs a \"clue\": the look shows that clue flag is still clear");
+  Row g(r.get("gatedLook"), r.at("gatedLook"), {"dim", "sign"});
+  look.dim = g.boolean("dim", false);
+  look.sign = g.text("sign", "");
+  if (!look.any()) fail(r.at("gatedLook"), "gives neither \"dim\": true nor a \"sign\"; give one or drop the key");
+  return look;
+}
+
 DropTargetConfig readDropTarget(const Row& r) {
   DropTargetConfig c;
   c.target = r.text("target");
@@ -125,6 +136,7 @@ DialLockConfig readDialLock(const Row& r) {
   c.clue = r.text("clue", "");
   c.solved = r.text("solved");
   c.document = r.text("document", "");
+  c.gatedLook = readGatedLook(r, c.clue);
   readPlan(r, c.plan, c.final);
   c.playFrom = readPlayFrom(r, c.plan);
   return c;
@@ -170,6 +182,7 @@ CounterLockConfig readCounterLock(const Row& r) {
     else fail(r.at("documentWhen"), "must be \"solve\", \"entry\" or \"solveAndEntry\"");
     if (c.document.empty()) fail(r.at("documentWhen"), "needs a \"document\"");
   }
+  c.gatedLook = readGatedLook(r, c.clue);
   readPlan(r, c.plan, c.final);
   return c;
 }
@@ -187,6 +200,7 @@ TileSwapConfig readTileSwap(const Row& r) {
   c.clue = r.text("clue", "");
   c.solved = r.text("solved");
   c.document = r.text("document", "");
+  c.gatedLook = readGatedLook(r, c.clue);
   readPlan(r, c.plan, c.final);
   return c;
 }
@@ -275,6 +289,7 @@ SlidePuzzleConfig readSlidePuzzle(const Row& r) {
   }
   c.clue = r.text("clue", "");
   c.solved = r.text("solved");
+  c.gatedLook = readGatedLook(r, c.clue);
   readPlan(r, c.plan, c.final);
   return c;
 }
@@ -370,18 +385,19 @@ Result<PatternTable> parsePatternTable(std::string_view text, const std::string&
     readList(root, "dropTargets", table.dropTargets,
              withCommon({"target", "kind", "parts", "counter", "threshold", "item"}), readDropTarget);
     readList(root, "dialLocks", table.dialLocks,
-             withCommon({"class", "targets", "dials", "hand", "playFrom", "clue", "solved", "document"}), readDialLock);
+             withCommon({"class", "targets", "dials", "hand", "playFrom", "clue", "solved", "document", "gatedLook"}),
+             readDialLock);
     readList(root, "slidePuzzles", table.slidePuzzles,
              withCommon({"class", "slotPrefix", "slots", "tokens", "marks", "unmarked", "neighbours", "startMarks",
-                         "groups", "groupGlows", "goal", "clue", "solved"}),
+                         "groups", "groupGlows", "goal", "clue", "solved", "gatedLook"}),
              readSlidePuzzle);
     readList(root, "tapReveals", table.tapReveals, withCommon({"class", "solved", "hand"}), readTapReveal);
     readList(root, "counterLocks", table.counterLocks,
              withCommon({"class", "buttons", "buttonNames", "start", "targets", "event", "hand", "clue", "solved",
-                         "document", "documentWhen"}),
+                         "document", "documentWhen", "gatedLook"}),
              readCounterLock);
     readList(root, "tileSwaps", table.tileSwaps,
-             withCommon({"class", "tileNames", "start", "goal", "neighbours", "clue", "solved", "document"}),
+             withCommon({"class", "tileNames", "start", "goal", "neighbours", "clue", "solved", "document", "gatedLook"}),
              readTileSwap);
     std::set<std::string> seen;
     for (size_t i = 0; i < table.dropTargets.size(); ++i) {

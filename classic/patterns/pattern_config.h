@@ -22,7 +22,8 @@
 // Slide puzzles also take "slotPrefix" (default "b"), "unmarked" (slots without a mark),
 // "startMarks" (token -> mark before its first move), "groups" (token -> group) with
 // "groupGlows" (one colour per group).
-// Every row also takes "flag" (set on the last frame) and "endDelayMs".
+// Every row also takes "flag" (set on the last frame) and "endDelayMs". Rows with a
+// "clue" also take "gatedLook": {"dim": true, "sign": "padlock"}.
 #include <map>
 #include <set>
 #include <string>
@@ -51,6 +52,15 @@ struct FinalAction {
   int endDelayMs = 300;
 };
 
+// How a clip whose solution waits for its clue flag looks while the flag is clear, so a
+// player who works it early sees that it is not live yet. The rule is the same either
+// way: the controls still move, and the right state is simply not accepted.
+struct GatedLook {
+  bool dim = false;  // the controls drawn faded
+  std::string sign;  // a child (a padlock) shown only while the flag is clear
+  bool any() const { return dim || !sign.empty(); }
+};
+
 struct DropTargetConfig {
   // Counted: parts on frame 1 or 2 and a counter. FlagCount: parts shown or hidden by
   // their items' Hitted flags, done when all are set. Single: one item's Hitted flag.
@@ -74,6 +84,7 @@ struct DialLockConfig {
   std::string clue;          // flag that must be set for the lock to open
   std::string solved;        // flag set when it opens
   std::string document;      // item taken out of the strip when it opens ("" none)
+  GatedLook gatedLook;
   FramePlan plan;
   FinalAction final;
   std::string dialName(size_t index) const { return dialPrefix + std::to_string(index + 1); }
@@ -101,6 +112,7 @@ struct CounterLockConfig {
   std::string solved;
   std::string document;
   DocumentWhen documentWhen = DocumentWhen::Solve;
+  GatedLook gatedLook;
   FramePlan plan;
   FinalAction final;
   std::string buttonName(size_t index) const { return buttonPrefix + std::to_string(index + 1); }
@@ -116,6 +128,7 @@ struct TileSwapConfig {
   std::string clue;
   std::string solved;
   std::string document;
+  GatedLook gatedLook;
   FramePlan plan;
   FinalAction final;
   std::string tileName(size_t index) const { return tilePrefix + std::to_string(index + 1); }
@@ -141,6 +154,7 @@ struct SlidePuzzleConfig {
   int slotNumber(const std::string& name) const;
   std::string clue;
   std::string solved;
+  GatedLook gatedLook;
   FramePlan plan;
   FinalAction final;
 };

@@ -79,12 +79,49 @@ Clip* PuzzleClip::part(const std::string& name) {
   return c;
 }
 
+void PuzzleClip::useGate(std::string clue, GatedLook look) {
+  gateClue_ = std::move(clue);
+  gateLook_ = std::move(look);
+}
+
+void PuzzleClip::showGate() {
+  if (!gateLook_.any() || gateClue_.empty()) return;
+  Var* v = var();
+  if (!v) return;
+  if (!gateWatched_) {
+    gateWatched_ = true;
+    v->watch(*this, [this] { showGate(); });
+  }
+  const bool shut = currentFrame() == 1 && !v->flag(gateClue_);
+  if (gateLook_.dim && shut != gateShut_) {
+    if (shut) {
+      for (DisplayObject* c : controls()) {
+        dimmed_.emplace_back(WeakRef<DisplayObject>(c), c->alpha());
+        c->setAlpha(c->alpha() * kGatedAlpha);
+      }
+    } else {
+      for (auto& [ref, alpha] : dimmed_) {
+        if (DisplayObject* c = ref.get()) c->setAlpha(alpha);
+      }
+      dimmed_.clear();
+    }
+  }
+  gateShut_ = shut;
+  if (gateLook_.sign.empty()) return;
+  // Only frames that carry the sign have it; its absence on the others is no fault.
+  if (DisplayObject* sign = childByName(gateLook_.sign)) sign->setVisible(shut);
+  else if (shut) logError("content: clip ", describe(), " has no sign '", gateLook_.sign, "' for its gated look");
+}
+
 void PuzzleClip::arrive(int frame) {
   if (frame == 1) {
     stop();
+    WeakRef<Clip> self(this);
     restore();
+    if (self) showGate();
     return;
   }
+  showGate();
   if (planned_) {
     if (frame == plan_.inputOff) {
       if (ClassicHost* h = host()) h->mouse_disable_fun();

@@ -22,6 +22,10 @@ class PuzzleClip : public Clip {
 
   // The frame the final action runs on (the plan's, or the timeline's last).
   int lastFrame() const;
+  // Whether the gated look shows now: waiting on frame 1 with the clue flag clear.
+  bool gateShut() const { return gateShut_; }
+  // The alpha of controls while the gate is shut (times their own).
+  static constexpr double kGatedAlpha = 0.4;
 
  protected:
   // Runs on frame 1 after stop(): read the store, show the placed state, arm controls.
@@ -32,6 +36,11 @@ class PuzzleClip : public Clip {
   // Takes the frame plan and final action; checks them against the timeline (logged once).
   void usePlan(const FramePlan& plan, const FinalAction& final);
   bool hasPlan() const { return planned_; }
+  // The clue flag the solution waits for and how the clip looks until it is set. The look
+  // follows the flag while the view shows, whoever sets it.
+  void useGate(std::string clue, GatedLook look);
+  // What the player works: dimmed by the gated look. The default has none.
+  virtual std::vector<DisplayObject*> controls() { return {}; }
 
   // The game around the clip; null (and logged once) outside a classic game.
   ClassicHost* host();
@@ -47,11 +56,17 @@ class PuzzleClip : public Clip {
  private:
   void arrive(int frame);
   void runFinalAction();
+  void showGate();
 
   FramePlan plan_;
   FinalAction final_;
   bool planned_ = false;
   bool warnedNoGame_ = false;
+  std::string gateClue_;
+  GatedLook gateLook_;
+  bool gateWatched_ = false;
+  bool gateShut_ = false;
+  std::vector<std::pair<WeakRef<DisplayObject>, double>> dimmed_;  // control, its own alpha
 };
 
 }  // namespace eq::classic::patterns

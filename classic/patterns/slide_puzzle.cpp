@@ -25,6 +25,15 @@ Filter slotGlow(const SlidePuzzleConfig& config, const std::string& token) {
 SlidePuzzle::SlidePuzzle(const ClipInit& init, std::shared_ptr<const SlidePuzzleConfig> config)
     : PuzzleClip(init), config_(std::move(config)) {
   usePlan(config_->plan, config_->final);
+  useGate(config_->clue, config_->gatedLook);
+}
+
+std::vector<DisplayObject*> SlidePuzzle::controls() {
+  std::vector<DisplayObject*> out;
+  for (const auto& [name, slot] : config_->tokens) {
+    if (DisplayObject* t = childByName(name)) out.push_back(t);
+  }
+  return out;
 }
 
 int SlidePuzzle::tokenSlot(const std::string& token) const {

@@ -40,6 +40,7 @@ class SlidePuzzle : public PuzzleClip {
 
  protected:
   void restore() override;
+  std::vector<DisplayObject*> controls() override;  // the tokens
 
  private:
   struct Slot {

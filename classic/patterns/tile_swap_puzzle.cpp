@@ -24,6 +24,7 @@ Filter selectedGlow() {
 TileSwapPuzzle::TileSwapPuzzle(const ClipInit& init, std::shared_ptr<const TileSwapConfig> config)
     : PuzzleClip(init), config_(std::move(config)) {
   usePlan(config_->plan, config_->final);
+  useGate(config_->clue, config_->gatedLook);
 }
 
 Clip* TileSwapPuzzle::tile(size_t index) const {
@@ -40,6 +41,14 @@ bool TileSwapPuzzle::isNeighbour(int from, int to) const {
 
 void TileSwapPuzzle::showPicture(int t) {
   if (Clip* c = tile(static_cast<size_t>(t - 1))) c->gotoAndStop(pictures_[static_cast<size_t>(t - 1)]);
+}
+
+std::vector<DisplayObject*> TileSwapPuzzle::controls() {
+  std::vector<DisplayObject*> out;
+  for (size_t i = 0; i < config_->start.size(); ++i) {
+    if (Clip* c = tile(i)) out.push_back(c);
+  }
+  return out;
 }
 
 void TileSwapPuzzle::restore() {

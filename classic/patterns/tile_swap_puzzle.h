@@ -29,6 +29,7 @@ class TileSwapPuzzle final : public PuzzleClip {
 
  protected:
   void restore() override;
+  std::vector<DisplayObject*> controls() override;
 
  private:
   Clip* tile(size_t index) const;

@@ -23,6 +23,9 @@ std::vector<PointerCommand> PointerTranslator::translate(const RawPointer& e, do
     case Kind::MouseUp:
       if (e.fromTouch || e.button != 1) return {};
       return {{e.kind == Kind::MouseDown ? Action::Down : Action::Up, mouse}};
+    case Kind::MouseWheel:
+      if (e.fromTouch || e.wheel == 0) return {};
+      return {{Action::Wheel, mouse, e.wheel}};
     case Kind::FingerDown:
       if (fingerDown_) return {};
       fingerDown_ = true;

@@ -20,18 +20,20 @@ Point touchToStage(double nx, double ny, double stageW, double stageH);
 
 // One pointer event as SDL reported it, without SDL types.
 struct RawPointer {
-  enum class Kind { MouseMove, MouseDown, MouseUp, FingerDown, FingerMove, FingerUp, WindowLeave };
+  enum class Kind { MouseMove, MouseDown, MouseUp, MouseWheel, FingerDown, FingerMove, FingerUp, WindowLeave };
   Kind kind = Kind::MouseMove;
   double x = 0, y = 0;     // window coordinates for the mouse, 0..1 for fingers
   bool fromTouch = false;  // a mouse event SDL made up from a touch
   int button = 1;          // mouse button; 1 is the left one
   int64_t finger = 0;      // finger id
+  double wheel = 0;        // MouseWheel: notches, positive toward the user (SDL's sign turned round)
 };
 
 struct PointerCommand {
-  enum class Action { Move, Down, Up, Leave };
+  enum class Action { Move, Down, Up, Leave, Wheel };
   Action action = Action::Move;
   Point stage;
+  double notches = 0;  // Wheel
   bool operator==(const PointerCommand&) const = default;
 };
 

@@ -35,6 +35,25 @@ std::optional<sdl::RawPointer> rawPointerOf(const SDL_Event& e) {
       p.fromTouch = e.button.which == SDL_TOUCH_MOUSEID;
       p.button = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button;
       return p;
+    case SDL_MOUSEWHEEL: {
+      p.kind = Kind::MouseWheel;
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+      double away = e.wheel.preciseY;
+#else
+      double away = e.wheel.y;
+#endif
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) away = -away;
+      p.wheel = -away;  // SDL counts away from the user; the stage counts toward (further down)
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+      p.x = e.wheel.mouseX, p.y = e.wheel.mouseY;
+#else
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      p.x = mx, p.y = my;
+#endif
+      p.fromTouch = e.wheel.which == SDL_TOUCH_MOUSEID;
+      return p;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
@@ -245,6 +264,7 @@ void SdlBackend::Impl::handle(const SDL_Event& e, Runtime& rt, bool driven) {
         case sdl::PointerCommand::Action::Down: rt.pointerDown(c.stage); break;
         case sdl::PointerCommand::Action::Up: rt.pointerUp(c.stage); break;
         case sdl::PointerCommand::Action::Leave: rt.pointerLeave(); break;
+        case sdl::PointerCommand::Action::Wheel: rt.pointerWheel(c.stage, c.notches); break;
       }
     }
   }

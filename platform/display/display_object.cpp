@@ -9,6 +9,7 @@ namespace eq {
 DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
+  if (DisplayObject* m = mask_.get()) --m->maskUsers_;
   // Children go first, front to back, so their handlers see a consistent parent.
   while (!children_.empty()) {
     std::unique_ptr<DisplayObject> last = std::move(children_.back());
@@ -164,7 +165,9 @@ void DisplayObject::setFilters(std::vector<Filter> filters) {
 }
 
 void DisplayObject::setMask(DisplayObject* mask) {
+  if (DisplayObject* old = mask_.get()) --old->maskUsers_;
   mask_ = WeakRef<DisplayObject>(mask);
+  if (mask) ++mask->maskUsers_;
   markChanged();
 }
 
@@ -245,6 +248,27 @@ std::vector<std::string_view> splitDots(std::string_view path) {
   return parts;
 }
 
+constexpr size_t kMaxIndexDigits = 9;
+
+// The N of an index segment "#N"; -1 for a name.
+long indexSegment(std::string_view part) {
+  if (part.size() < 2 || part.size() > kMaxIndexDigits + 1 || part[0] != '#') return -1;
+  long n = 0;
+  for (char c : part.substr(1)) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// Whether child `i` of `node` is what a path segment names.
+bool segmentMatches(const DisplayObject& node, size_t i, std::string_view part) {
+  const DisplayObject* child = node.childAt(i);
+  long index = indexSegment(part);
+  if (index >= 0 && child->name().empty()) return static_cast<size_t>(index) == i;
+  return child->name() == part;
+}
+
 // `node` matched parts[k - 1]; follows every child that matches the rest.
 void matchChain(DisplayObject& node, const std::vector<std::string_view>& parts, size_t k,
                 std::vector<DisplayObject*>& out) {
@@ -253,7 +277,7 @@ void matchChain(DisplayObject& node, const std::vector<std::string_view>& parts,
     return;
   }
   for (size_t i = 0; i < node.numChildren(); ++i) {
-    if (node.childAt(i)->name() == parts[k]) matchChain(*node.childAt(i), parts, k + 1, out);
+    if (segmentMatches(node, i, parts[k])) matchChain(*node.childAt(i), parts, k + 1, out);
   }
 }
 
@@ -273,6 +297,11 @@ std::vector<DisplayObject*> findAllByPath(DisplayObject& root, std::string_view 
   auto parts = splitDots(path);
   for (auto p : parts) {
     if (p.empty()) return out;
+  }
+  // An unnamed object has no name to be found by anywhere: its chain starts at the root.
+  if (indexSegment(parts[0]) >= 0) {
+    matchChain(root, parts, 0, out);
+    return out;
   }
   collect(root, parts, out);
   return out;
@@ -308,12 +337,19 @@ DisplayObject* findByPath(DisplayObject& root, std::string_view path) {
 }
 
 std::string pathOf(const DisplayObject& object) {
-  std::vector<const DisplayObject*> chain;
+  std::vector<const DisplayObject*> chain;  // from the top down, the stage left out
   for (const DisplayObject* p = &object; p && p->kind() != ObjectKind::Stage; p = p->parent()) chain.push_back(p);
+  std::reverse(chain.begin(), chain.end());
+  // A chain may start at any depth below a name, so unnamed objects above the first name go.
+  size_t first = 0;
+  while (first < chain.size() && chain[first]->name().empty()) ++first;
+  if (first == chain.size()) first = 0;
   std::string out;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    if (!out.empty()) out += '.';
-    out += (*it)->name();
+  for (size_t k = first; k < chain.size(); ++k) {
+    const DisplayObject* o = chain[k];
+    if (k > first) out += '.';
+    if (!o->name().empty()) out += o->name();
+    else if (o->parent()) out += "#" + std::to_string(o->parent()->childIndex(o));
   }
   return out;
 }

@@ -83,7 +83,11 @@ class DisplayObject : public EventTarget {
   const std::vector<Filter>& filters() const { return filters_; }
   void setFilters(std::vector<Filter> filters);
   DisplayObject* mask() const { return mask_.get(); }
+  // Only the bounds of `mask` (in stage space) show of this object, and only there does
+  // it take hits. The mask itself is never drawn and never hit.
   void setMask(DisplayObject* mask);
+  // Whether some object uses this one as its mask.
+  bool isMask() const { return maskUsers_ > 0; }
 
   bool handCursor() const { return handCursor_; }
   void setHandCursor(bool on) { handCursor_ = on; }
@@ -147,6 +151,7 @@ class DisplayObject : public EventTarget {
   bool hitTestable_ = true;
   std::vector<Filter> filters_;
   WeakRef<DisplayObject> mask_;
+  int maskUsers_ = 0;
   uint64_t revision_ = 1;
   MovieContext* context_ = nullptr;
   uint64_t bornFrame_ = 0;
@@ -159,11 +164,16 @@ class DisplayObject : public EventTarget {
 void discard(std::unique_ptr<DisplayObject> object, Stage* stage);
 
 // Finds an object by instance name or by a dotted chain "a.b.c" that may start
-// anywhere below `root`. Among several matches the front-most visible one wins.
+// anywhere below `root`. Among several matches the front-most visible one wins. A
+// segment "#N" stands for the unnamed child at index N of the object before it; a chain
+// that starts with "#N" starts at `root` itself ("#0.#2": the unnamed third child of
+// root's unnamed first child).
 DisplayObject* findByPath(DisplayObject& root, std::string_view path);
 // All objects matching the path, back to front.
 std::vector<DisplayObject*> findAllByPath(DisplayObject& root, std::string_view path);
-// Instance names from the root down, joined by dots.
+// The path findByPath(stage, ...) takes back to `object`: instance names from the first
+// named object down, an unnamed object as "#" and its index in its parent. Without a
+// named object on the way, the chain runs from the stage ("#0.#1").
 std::string pathOf(const DisplayObject& object);
 
 }  // namespace eq

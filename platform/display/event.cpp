@@ -12,6 +12,7 @@ const char* eventTypeName(EventType type) {
     case EventType::RollOver: return "rollOver";
     case EventType::RollOut: return "rollOut";
     case EventType::Move: return "move";
+    case EventType::Wheel: return "wheel";
     case EventType::PointerLeave: return "pointerLeave";
     case EventType::EnterFrame: return "enterFrame";
     case EventType::Activate: return "activate";

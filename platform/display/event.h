@@ -24,6 +24,7 @@ enum class EventType : uint8_t {
   RollOver,      // pointer entered the object (not bubbled)
   RollOut,       // pointer left the object (not bubbled)
   Move,          // pointer moved over the target
+  Wheel,         // the mouse wheel turned over the target (Event::wheel notches)
   PointerLeave,  // pointer left the stage (dispatched on the stage)
   EnterFrame,    // once per display frame, to every object bound to it
   Activate,      // app came to the foreground (stage)
@@ -37,6 +38,7 @@ struct Event {
   DisplayObject* target = nullptr;         // innermost object the event is about
   DisplayObject* currentTarget = nullptr;  // the object whose binding is running
   Point stagePoint;                        // pointer position in stage coordinates
+  double wheel = 0;                        // Wheel: notches, positive toward the user (further down)
   bool propagationStopped = false;
   void stopPropagation() { propagationStopped = true; }
 };

@@ -29,7 +29,8 @@ bool isContainer(const DisplayObject& o) {
 }
 
 Probe probe(DisplayObject& node, Point sp, const Matrix& parentToStage) {
-  if (!node.visible() || !node.hitTestable()) return {};
+  // A mask is a region, not art: placed in front of what it masks it must not catch taps.
+  if (!node.visible() || !node.hitTestable() || node.isMask()) return {};
   Matrix m = parentToStage * node.localMatrix();
   if (DisplayObject* mask = node.mask()) {
     if (!mask->boundsIn(nullptr).contains(sp)) return {};
@@ -147,6 +148,17 @@ void Stage::pointerUp(Point p) {
     dispatchBubbling(Event{EventType::Click, nullptr, nullptr, p}, pressed);
   }
   if (pointerInside_) updateHover(hitTest(p));
+}
+
+void Stage::pointerWheel(Point p, double notches) {
+  pointer_ = p;
+  pointerInside_ = true;
+  followDrag();
+  DisplayObject* target = hitTest(p);
+  updateHover(target);
+  Event e{EventType::Wheel, nullptr, nullptr, p};
+  e.wheel = notches;
+  dispatchBubbling(e, hitTest(p));
 }
 
 void Stage::pointerLeave() {

@@ -2,7 +2,8 @@
 // The root of the display tree and the pointer dispatcher.
 //
 // Hit testing: the target is the innermost visible container under the pointer whose
-// input is on and whose ancestors let input into their subtrees. Leaves (art) are
+// input is on and whose ancestors let input into their subtrees. An object with a mask
+// is hit only inside the mask's bounds; masks themselves are never hit. Leaves (art) are
 // never targets: they make their container the target. A closed subtree (input lock)
 // passes the hit to the nearest open ancestor. Events then bubble from the target
 // through its ancestors to the stage.
@@ -35,6 +36,9 @@ class Stage final : public DisplayObject {
   void pointerDown(Point p);
   void pointerUp(Point p);
   void pointerLeave();
+  // The wheel turned `notches` (fractions for smooth wheels) with the pointer at `p`:
+  // delivered to the target under the pointer and bubbled, like a press.
+  void pointerWheel(Point p, double notches);
   // Re-evaluates roll-over state after the tree changed under a still pointer.
   void refreshHover();
   DisplayObject* hitTest(Point p);

@@ -1,6 +1,7 @@
 #include "platform/driver/script_driver.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eq {
 
@@ -54,6 +55,7 @@ Status ScriptDriver::execute(const Words& words) {
       {"move", "move X Y | move NAME", 1, 2, &ScriptDriver::move},
       {"leave", "leave", 0, 0, &ScriptDriver::leave},
       {"drag", "drag NAME to NAME", 3, 3, &ScriptDriver::drag},
+      {"wheel", "wheel NAME DY | wheel X Y DY", 2, 3, &ScriptDriver::wheel},
       {"wait", "wait MS", 1, 1, &ScriptDriver::wait},
       {"frames", "frames N", 1, 1, &ScriptDriver::frames},
       {"activate", "activate", 0, 0, &ScriptDriver::activate},
@@ -264,6 +266,20 @@ Status ScriptDriver::drag(const Words& args) {
     runFrames(1);
   }
   runtime_.pointerUp(b);
+  runFrames(1);
+  return okStatus();
+}
+
+Status ScriptDriver::wheel(const Words& args) {
+  const Word& last = args.back();
+  std::optional<double> dy = last.quoted ? std::nullopt : parseNumber(last.text);
+  if (!dy || std::fabs(*dy) > kMaxWheelNotches)
+    return fail("wheel takes notches from -" + formatNumber(kMaxWheelNotches) + " to " + formatNumber(kMaxWheelNotches) +
+                " (positive turns toward you, down the page), not " + quoteText(last.text));
+  Result<Point> p = aim(Words(args.begin(), args.end() - 1), "wheel");
+  if (!p) return p.error();
+  runtime_.pointerMove(p.value());
+  runtime_.pointerWheel(p.value(), *dy);
   runFrames(1);
   return okStatus();
 }

@@ -36,6 +36,8 @@ class ScriptDriver {
   // Longest virtual time one `wait` may cover, and most frames one `frames` may run.
   static constexpr double kMaxWaitMs = 3600000;
   static constexpr int kMaxFrames = 100000;
+  // Most wheel notches one `wheel` line may turn, either way.
+  static constexpr double kMaxWheelNotches = 1000;
 
  private:
   struct Command;
@@ -59,6 +61,7 @@ class ScriptDriver {
   Status move(const Words& args);
   Status leave(const Words& args);
   Status drag(const Words& args);
+  Status wheel(const Words& args);
   Status wait(const Words& args);
   Status frames(const Words& args);
   Status activate(const Words& args);

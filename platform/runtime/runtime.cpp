@@ -71,6 +71,7 @@ void Runtime::pointerMove(Point p) { input_.push_back({PointerInput::Kind::Move,
 void Runtime::pointerDown(Point p) { input_.push_back({PointerInput::Kind::Down, p}); }
 void Runtime::pointerUp(Point p) { input_.push_back({PointerInput::Kind::Up, p}); }
 void Runtime::pointerLeave() { input_.push_back({PointerInput::Kind::Leave, {}}); }
+void Runtime::pointerWheel(Point p, double notches) { input_.push_back({PointerInput::Kind::Wheel, p, notches}); }
 void Runtime::activate() { input_.push_back({PointerInput::Kind::Activate, {}}); }
 void Runtime::deactivate() { input_.push_back({PointerInput::Kind::Deactivate, {}}); }
 
@@ -80,6 +81,7 @@ void Runtime::dispatchInput(const PointerInput& in) {
     case PointerInput::Kind::Down: stage_->pointerDown(in.p); break;
     case PointerInput::Kind::Up: stage_->pointerUp(in.p); break;
     case PointerInput::Kind::Leave: stage_->pointerLeave(); break;
+    case PointerInput::Kind::Wheel: stage_->pointerWheel(in.p, in.notches); break;
     case PointerInput::Kind::Activate:
       active_ = true;
       stage_->dispatchActivation(true);

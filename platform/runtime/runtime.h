@@ -65,6 +65,8 @@ class Runtime final : public MovieHost {
   void pointerDown(Point stagePoint);
   void pointerUp(Point stagePoint);
   void pointerLeave();
+  // The mouse wheel at a stage point; positive notches turn toward the user.
+  void pointerWheel(Point stagePoint, double notches);
   void activate();
   void deactivate();
   bool active() const { return active_; }
@@ -104,8 +106,9 @@ class Runtime final : public MovieHost {
 
  private:
   struct PointerInput {
-    enum class Kind { Move, Down, Up, Leave, Activate, Deactivate } kind;
+    enum class Kind { Move, Down, Up, Leave, Wheel, Activate, Deactivate } kind;
     Point p;
+    double notches = 0;
   };
   struct PendingLoad {
     WeakRef<Loader> loader;

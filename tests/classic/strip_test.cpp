@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
 #include "mini_game.h"
 #include "platform/display/stage.h"
 
@@ -86,6 +90,28 @@ TEST_F(MiniGame, DropConditions) {
   drag(slot, {target.x - size, target.y - size});
   EXPECT_TRUE(var().flag("bell1Hitted"));
   EXPECT_TRUE(strip().invArr.empty());
+}
+
+// Besides "dropfail", the item shakes in its slot under a red glow, then rests at home.
+TEST_F(MiniGame, RefusedDropShakesTheItemRedInItsSlot) {
+  play();
+  tap("hit1");
+  take("bell1");
+  DisplayObject* bell = find("invMc.mc.bell1");
+  drag(centre("invMc.mc.bell1"), {400, 100});
+  EXPECT_TRUE(playing("dropfail"));
+  ASSERT_EQ(bell->filters().size(), 1u);
+  EXPECT_EQ(std::get<GlowFilter>(bell->filters()[0]), strip().refusedGlow);
+  double furthest = 0;
+  for (int i = 0; i < 6; ++i) {
+    rt_->frame();
+    furthest = std::max(furthest, std::abs(bell->x() - 100));
+  }
+  EXPECT_GT(furthest, 2);
+  EXPECT_LE(furthest, InventoryStrip::kShakePx);
+  wait(InventoryStrip::kShakeMs);
+  EXPECT_DOUBLE_EQ(bell->x(), 100);
+  EXPECT_TRUE(bell->filters().empty());
 }
 
 TEST_F(MiniGame, ScrollLimitsFollowTheItemCount) {

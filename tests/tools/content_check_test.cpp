@@ -110,6 +110,8 @@ const Break kBreaks[] = {
        g.puzzles["dialLocks"][0].erase("last");
      },
      "Tiny.movie.json", "symbol BoxLock", "lock", "inputOn frame 12"},
+    {"gate_sign_missing", [](Game& g) { g.puzzles["dialLocks"][0]["gatedLook"] = {{"sign", "padlock"}}; },
+     "Tiny.movie.json", "symbol BoxLock", "lock.padlock", "gatedLook"},
     {"undeclared_flag", [](Game& g) { g.puzzles["dialLocks"][0]["clue"] = "clue9"; },
      "tiny_puzzles.json", "dialLocks[0].clue", "clue9", "not declared"},
     {"undeclared_flag_in_the_tables", [](Game& g) { g.tables["views"][4]["flags"] = {"clue9"}; },

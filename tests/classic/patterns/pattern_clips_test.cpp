@@ -35,6 +35,33 @@ TEST_F(PatternClips, DialLockOpensOnlyOnceItsClueIsSeen) {
   EXPECT_THAT(f_.log().offered, ElementsAre("gem"));
 }
 
+// A lock whose clue is not yet seen looks it; the look lifts the moment the flag is set,
+// also while the lock shows (a clue clip on the same view), and a solved lock never has it.
+TEST_F(PatternClips, GatedLockLooksShutUntilItsClueIsSet) {
+  using classic::patterns::PuzzleClip;
+  f_.view("dial");
+  auto* gated = f_.find<PuzzleClip>("lock");
+  EXPECT_TRUE(gated->gateShut());
+  EXPECT_DOUBLE_EQ(f_.find("lock.d2")->alpha(), PuzzleClip::kGatedAlpha);
+  EXPECT_TRUE(f_.find("lock.shut")->visible());
+  turn(1, 1);  // the rule is unchanged: the dials still turn
+  EXPECT_EQ(f_.find("lock.d1")->currentFrame(), 2);
+
+  f_.var().setFlag("clueA");
+  EXPECT_FALSE(gated->gateShut());
+  EXPECT_DOUBLE_EQ(f_.find("lock.d2")->alpha(), 1);
+  EXPECT_FALSE(f_.find("lock.shut")->visible());
+  turn(1, 1);
+  turn(3, 3);
+  EXPECT_TRUE(f_.var().flag("solvedA"));
+
+  f_.var().setFlag("clueA", false);  // only play again clears it; the look ignores a solved lock
+  f_.view("empty");
+  f_.view("dial");
+  EXPECT_EQ(f_.find("lock")->currentFrame(), 5);
+  EXPECT_FALSE(f_.find<PuzzleClip>("lock")->gateShut());
+}
+
 TEST_F(PatternClips, DialsStopOnTheirLastPosition) {
   f_.var().setFlag("clueA");
   f_.view("dial");

@@ -89,6 +89,12 @@ TEST(PatternConfig, BadRowsNameThePlaceAndTheFault) {
        "slidePuzzles[0].groups.a"},
       {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "groups": {"a": 1}, "groupGlows": ["pink"], "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s"}]})",
        "slidePuzzles[0].groupGlows[0]"},
+      {R"({"dialLocks": [{"class": "L", "targets": [2], "solved": "s", "gatedLook": {"dim": true}}]})",
+       "dialLocks[0].gatedLook"},
+      {R"({"dialLocks": [{"class": "L", "targets": [2], "solved": "s", "clue": "c", "gatedLook": {"dim": false}}]})",
+       "dialLocks[0].gatedLook"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s", "clue": "c", "gatedLook": {"faded": 1}}]})",
+       "slidePuzzles[0].gatedLook.faded"},
       {R"({"locks": []})", "locks"},
       {R"([1, 2)", "t.json"},
   };

@@ -38,6 +38,18 @@ TEST(PointerTranslator, DropsMouseEventsMadeFromTouches) {
   EXPECT_EQ(t.translate(real, 960, 576, 800, 480), (std::vector<PointerCommand>{{Action::Down, {400, 240}}}));
 }
 
+TEST(PointerTranslator, WheelTurnsAtTheMouseAndNotFromTouches) {
+  PointerTranslator t;
+  RawPointer wheel{Kind::MouseWheel, 480, 288};
+  wheel.wheel = 1.5;
+  EXPECT_EQ(t.translate(wheel, 960, 576, 800, 480), (std::vector<PointerCommand>{{Action::Wheel, {400, 240}, 1.5}}));
+  wheel.fromTouch = true;
+  EXPECT_TRUE(t.translate(wheel, 960, 576, 800, 480).empty());
+  wheel.fromTouch = false;
+  wheel.wheel = 0;  // a sideways-only turn
+  EXPECT_TRUE(t.translate(wheel, 960, 576, 800, 480).empty());
+}
+
 TEST(PointerTranslator, OnlyTheLeftButtonPresses) {
   PointerTranslator t;
   RawPointer right{Kind::MouseDown, 10, 10, false, 3};

@@ -120,6 +120,42 @@ TEST_F(StageTest, PressReleaseClickBubbleFromTargetToStage) {
                                "stage:press t=stage", "button:release t=button", "stage:release t=button"}));
 }
 
+TEST_F(StageTest, WheelGoesToTheTargetUnderThePointerAndBubbles) {
+  std::vector<double> notches;
+  struct Notches : Tracked {
+    std::vector<double>* out;
+    void on(Event& e) { out->push_back(e.wheel); }
+  } heard;
+  heard.out = &notches;
+  rec_.listen(button_, {EventType::Wheel});
+  rec_.listen(&stage_, {EventType::Wheel});
+  panel_->bind(EventType::Wheel, &heard, &Notches::on);
+  stage_.pointerWheel({20, 20}, 1.5);
+  stage_.pointerWheel({200, 200}, -1);
+  EXPECT_EQ(rec_.lines, (Lines{"button:wheel t=button", "stage:wheel t=button", "stage:wheel t=stage"}));
+  EXPECT_EQ(notches, std::vector<double>{1.5});
+  EXPECT_EQ(stage_.pointer().x, 200);
+}
+
+// Outside its parent's mask a child takes no hit; the mask's own art takes none anywhere,
+// even placed in front of what it masks.
+TEST_F(StageTest, MasksLimitHitsAndAreNeverHitThemselves) {
+  DisplayObject* row = root_->addChild(std::make_unique<DisplayObject>());
+  row->setName("row");
+  addBox(row, "near", 200, 240, 40, 40);
+  addBox(row, "far", 320, 240, 40, 40);
+  DisplayObject* window = addBox(root_, "window", 180, 230, 120, 60);
+  row->setMask(window);
+  EXPECT_TRUE(window->isMask());
+  EXPECT_EQ(stage_.hitTest({220, 260})->name(), "near");
+  EXPECT_EQ(stage_.hitTest({340, 260})->name(), "stage");  // drawn outside the window: clipped
+  EXPECT_EQ(stage_.hitTest({190, 235})->name(), "stage");  // the window alone
+  row->setMask(nullptr);
+  EXPECT_FALSE(window->isMask());
+  EXPECT_EQ(stage_.hitTest({340, 260})->name(), "far");
+  EXPECT_EQ(stage_.hitTest({190, 235})->name(), "window");
+}
+
 TEST_F(StageTest, InputLockStillLetsStageHandlersRun) {
   rec_.listen(lockedButton_, {EventType::Press, EventType::Click});
   rec_.listen(locked_, {EventType::Press});

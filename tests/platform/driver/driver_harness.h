@@ -1,6 +1,7 @@
 #pragma once
 // A runtime on virtual time showing tests/platform/driver/movies/DriverTest, with a
-// tiny class module: TestButton goes to "done" on a click, TestToken drags.
+// tiny class module: TestButton goes to "done" on a click, TestToken drags, TestScroller
+// counts wheel notches.
 #include <map>
 #include <memory>
 #include <sstream>
@@ -37,6 +38,16 @@ class TestToken : public Clip {
   void onRelease() { stage()->stopDrag(); }
 };
 
+// Adds up the wheel notches turned over it.
+class TestScroller : public Clip {
+ public:
+  explicit TestScroller(const ClipInit& init) : Clip(init) { bind(EventType::Wheel, this, &TestScroller::onWheel); }
+  double turned = 0;
+
+ private:
+  void onWheel(Event& e) { turned += e.wheel; }
+};
+
 class FakeStore : public ContextStore {
  public:
   std::map<std::string, Value> fields;
@@ -62,6 +73,7 @@ struct DriverHarness {
     modules->add("driver_test", [](ClassRegistry& r) {
       r.add<TestButton>("TestButton");
       r.add<TestToken>("TestToken");
+      r.add<TestScroller>("TestScroller");
     });
     config.modules = modules;
     runtime = std::make_unique<Runtime>(std::move(config));

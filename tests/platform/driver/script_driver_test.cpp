@@ -23,8 +23,8 @@ TEST(ScriptDriverTest, BadLinesGiveOneMessageNamingTheLine) {
     const char* message;
   };
   const Case cases[] = {
-      {"bogus", "unknown command \"bogus\"; known commands: tap, press, release, move, leave, drag, wait, frames, "
-                "activate, deactivate, expect, expect-store, expect-sound, screenshot, dump, dump-store"},
+      {"bogus", "unknown command \"bogus\"; known commands: tap, press, release, move, leave, drag, wheel, wait, "
+                "frames, activate, deactivate, expect, expect-store, expect-sound, screenshot, dump, dump-store"},
       {"\"tap\" button", "unknown command \"tap\""},
       {"tap", "usage: tap NAME | tap X Y"},
       {"tap 1 2 3", "usage: tap NAME | tap X Y"},
@@ -37,6 +37,11 @@ TEST(ScriptDriverTest, BadLinesGiveOneMessageNamingTheLine) {
       {"tap \"button", "the quote opened at column 5 is never closed"},
       {"tap \"a\"b", "a quoted value must be followed by a space (column 8)"},
       {"expect caption text=\"hello world\"", "stray quote at column 21"},
+      {"wheel scroller", "usage: wheel NAME DY | wheel X Y DY"},
+      {"wheel scroller down", "wheel takes notches from -1000 to 1000 (positive turns toward you, down the page), not \"down\""},
+      {"wheel 1 2 1e9", "wheel takes notches"},
+      {"wheel hidden 1", "\"hidden\" (hidden) is not visible"},
+      {"tap tray.#9", "no object named \"tray.#9\" is on the stage"},
       {"wait -5", "wait takes milliseconds from 0 to 3600000, not \"-5\""},
       {"wait soon", "wait takes milliseconds"},
       {"wait 3600001", "wait takes milliseconds"},
@@ -109,6 +114,43 @@ TEST(ScriptDriverTest, InputReachesWhatAPersonCouldTouch) {
     ASSERT_EQ(h.driver->runScript(script, "input.eqs", err), 0) << c.script << "\n" << err.str();
     EXPECT_EQ(h.clip(c.target).currentLabel(), c.label) << c.script;
   }
+}
+
+// Every line of a dump but the stage's names its object by a path that every NAME-taking
+// line takes back to that object, unnamed objects on the way included ("tray.#0.#0").
+TEST(ScriptDriverTest, EveryDumpedPathLeadsBackToItsObject) {
+  DriverHarness h;
+  ASSERT_TRUE(h.line("dump"));
+  std::vector<std::string> rows = linesOf(h.out.str());
+  int unnamed = 0;
+  for (size_t i = 1; i < rows.size(); ++i) {
+    std::string path = nlohmann::json::parse(rows[i])["path"];
+    SCOPED_TRACE(path);
+    ASSERT_FALSE(path.empty());
+    ASSERT_EQ(path.find(".."), std::string::npos);
+    unnamed += path.find('#') != std::string::npos;
+    h.out.str("");
+    ASSERT_TRUE(h.line("dump \"" + path + "\""));
+    EXPECT_EQ(linesOf(h.out.str()).at(0), rows[i]);
+  }
+  EXPECT_GE(unnamed, 5);  // the art of every button, and the tray's clips
+
+  ASSERT_TRUE(h.line("expect tray.#0.#0 label idle"));
+  ASSERT_TRUE(h.line("tap tray.#0.#0"));
+  EXPECT_TRUE(h.line("expect tray.#0.#0 label done"));
+  EXPECT_TRUE(h.line("expect button label idle"));
+  EXPECT_TRUE(h.line("expect #0.tray exists true"));  // a chain from the stage
+  EXPECT_TRUE(h.line("expect #1 exists false"));
+}
+
+TEST(ScriptDriverTest, WheelTurnsOverWhatItAimsAt) {
+  DriverHarness h;
+  auto& scroller = dynamic_cast<TestScroller&>(h.object("scroller"));
+  ASSERT_TRUE(h.line("wheel scroller 2"));
+  ASSERT_TRUE(h.line("wheel 120 80 -0.5"));
+  ASSERT_TRUE(h.line("wheel button 3"));  // not over the scroller
+  EXPECT_DOUBLE_EQ(scroller.turned, 1.5);
+  EXPECT_EQ(h.runtime->stage().pointer().x, 30);
 }
 
 TEST(ScriptDriverTest, ExpectComparesPropertiesAndNamesWhatDiffers) {
