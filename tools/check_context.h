@@ -53,6 +53,9 @@ class Checker {
   const Placement* needOnView(const std::string& label, const std::string& name, const std::string& role,
                               bool mustBeClip);
   // Clip symbols on the main timeline whose class is `className`.
+  // Clip symbols whose class is `className`, on a view or inside a plain named clip there,
+  // with the instance path they are placed under.
+  std::vector<std::pair<const SymbolDef*, std::string>> placedClipsOfClass(const std::string& className) const;
   std::vector<const SymbolDef*> placedSymbolsOfClass(const std::string& className) const;
   // The placed clips of a puzzle class with their instance paths, on a view or inside a
   // plain clip there; none is a problem.

@@ -13,10 +13,6 @@ using classic::patterns::FinalAction;
 
 namespace {
 
-// How deep a puzzle clip may lie inside plain clips on a view: one holder is the most
-// any game uses; two leave room.
-constexpr int kNestedPuzzleDepth = 2;
-
 const char* patternOf(DropKind kind) {
   switch (kind) {
     case DropKind::Counted: return "CountedDropTarget";
@@ -160,23 +156,7 @@ void Checker::checkDropTargets() {
 std::vector<std::pair<const SymbolDef*, std::string>> Checker::placedPuzzleClips(const std::string& className,
                                                                                    const std::string& at,
                                                                                    const std::string& what) {
-  std::vector<std::pair<const SymbolDef*, std::string>> out;
-  // On a view, or inside a clip on a view (a lock inside its cabinet); each symbol once.
-  std::set<const SymbolDef*> seen;
-  std::function<void(const Timeline&, const std::string&, int)> walk = [&](const Timeline& t, const std::string& path,
-                                                                            int depth) {
-    for (const Placement& p : t.placements) {
-      const SymbolDef* s = clipOf(p);
-      if (!s) continue;
-      std::string inst = path.empty() ? p.name : (p.name.empty() ? "" : path + "." + p.name);
-      if (s->className == className) {
-        if (seen.insert(s).second) out.emplace_back(s, inst.empty() ? s->name : inst);
-      } else if (depth < kNestedPuzzleDepth && s->className.empty() && !inst.empty()) {
-        walk(*s->timeline, inst, depth + 1);
-      }
-    }
-  };
-  walk(mainTimeline(), "", 0);
+  auto out = placedClipsOfClass(className);
   if (out.empty()) {
     error(game_.files.puzzles, at, className, "is placed on no view; the " + what + " cannot be reached",
           "place a clip of class " + className + " on one of the views");
