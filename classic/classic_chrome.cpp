@@ -101,54 +101,104 @@ void ClassicGame::armChrome() {
   setUpScroll();
 }
 
-void ClassicGame::setUpScroll() {
+bool ClassicGame::walkParts(WalkParts& out) const {
   DisplayObject* walk = part("walk");
-  if (!walk) return;
-  DisplayObject* track = walk->childByName("track");
-  DisplayObject* thumb = walk->childByName("thumb");
-  DisplayObject* content = walk->childByName("content");
-  DisplayObject* window = walk->childByName("window");
-  if (!track || !thumb || !content || !window) return;
-  scroll_.top = track->y();
-  scroll_.range = track->height();
+  if (!walk) return false;
+  out = {walk, walk->childByName("track"), walk->childByName("thumb"), walk->childByName("content"),
+         walk->childByName("window")};
+  return out.track && out.thumb && out.content && out.window;
+}
+
+void ClassicGame::setUpScroll() {
+  WalkParts w;
+  if (!walkParts(w)) return;
+  scroll_.top = w.track->y();
+  scroll_.range = w.track->height();
   scroll_.bottom = scroll_.top + scroll_.range;
   // Text shorter than the window does not scroll.
-  scroll_.contentRange = std::max(0.0, content->height() - window->height());
-  content->setMask(window);
-  thumb->bind(EventType::Press, this, &ClassicGame::thumbPressFun);
+  scroll_.contentRange = std::max(0.0, w.content->height() - w.window->height());
+  w.content->setMask(w.window);
+  w.thumb->bind(EventType::Press, this, &ClassicGame::thumbPressFun);
+  w.walk->bind(EventType::Press, this, &ClassicGame::walkPressFun);
+  w.walk->bind(EventType::Wheel, this, &ClassicGame::walkWheelFun);
+}
+
+double ClassicGame::scrollFraction() const {
+  WalkParts w;
+  if (!walkParts(w) || scroll_.range <= 0) return 0;
+  return (w.thumb->y() - w.track->y()) / scroll_.range;
+}
+
+// Thumb and text move together: the thumb within the track, the text within the window.
+void ClassicGame::scrollTo(double fraction) {
+  WalkParts w;
+  if (!walkParts(w)) return;
+  fraction = std::clamp(fraction, 0.0, 1.0);
+  w.thumb->setY(scroll_.top + fraction * scroll_.range);
+  w.content->setY(w.window->y() - fraction * scroll_.contentRange);
 }
 
 void ClassicGame::thumbPressFun(Event& e) {
-  DisplayObject* walk = part("walk");
-  DisplayObject* thumb = walk ? walk->childByName("thumb") : nullptr;
+  WalkParts w;
   Stage* st = stage();
-  if (!thumb || !st) return;
-  thumbOffset_ = walk->stageToLocal(e.stagePoint).y - thumb->y();
+  if (!walkParts(w) || !st) return;
+  thumbOffset_ = w.walk->stageToLocal(e.stagePoint).y - w.thumb->y();
   thumbFollowing_ = true;
   st->bind(EventType::Move, this, &ClassicGame::thumbMoveFun);
   st->bind(EventType::Release, this, &ClassicGame::thumbReleaseFun);
 }
 
 void ClassicGame::thumbMoveFun(Event& e) {
-  DisplayObject* walk = part("walk");
-  if (!thumbFollowing_ || !walk) return;
-  DisplayObject* track = walk->childByName("track");
-  DisplayObject* thumb = walk->childByName("thumb");
-  DisplayObject* content = walk->childByName("content");
-  DisplayObject* window = walk->childByName("window");
-  if (!track || !thumb || !content || !window) return;
-  double y = std::clamp(walk->stageToLocal(e.stagePoint).y - thumbOffset_, scroll_.top, scroll_.bottom);
-  thumb->setY(y);
-  double fraction = scroll_.range > 0 ? (y - track->y()) / scroll_.range : 0;
-  content->setY(window->y() - fraction * scroll_.contentRange);
+  WalkParts w;
+  if (!walkParts(w)) return;
+  if (thumbFollowing_) {
+    double y = std::clamp(w.walk->stageToLocal(e.stagePoint).y - thumbOffset_, scroll_.top, scroll_.bottom);
+    scrollTo(scroll_.range > 0 ? (y - w.track->y()) / scroll_.range : 0);
+  }
 }
 
 void ClassicGame::thumbReleaseFun() {
   thumbFollowing_ = false;
+  swiping_ = false;
   if (Stage* st = stage()) {
     st->unbind(EventType::Move, this, &ClassicGame::thumbMoveFun);
+    st->unbind(EventType::Move, this, &ClassicGame::swipeMoveFun);
     st->unbind(EventType::Release, this, &ClassicGame::thumbReleaseFun);
   }
+}
+
+void ClassicGame::walkPressFun(Event& e) {
+  WalkParts w;
+  Stage* st = stage();
+  // Presses on the thumb, the close button and the like are theirs.
+  if (!walkParts(w) || !st || e.target != w.walk || thumbFollowing_ || scroll_.contentRange <= 0) return;
+  Rect track = w.track->boundsIn(nullptr);
+  const double reach = std::max(0.0, (kTrackTapWidth - track.w) / 2);
+  Rect thumb = w.thumb->boundsIn(nullptr);
+  Point p = e.stagePoint;
+  if (p.x >= track.x - reach && p.x <= track.right() + reach && p.y >= track.y && p.y <= track.bottom()) {
+    const double page = w.window->height() / scroll_.contentRange;
+    if (p.y < thumb.y) scrollTo(scrollFraction() - page);
+    else if (p.y > thumb.bottom()) scrollTo(scrollFraction() + page);
+    return;
+  }
+  if (!w.window->boundsIn(nullptr).contains(p)) return;
+  swipeFromY_ = p.y;
+  swipeFromFraction_ = scrollFraction();
+  swiping_ = true;
+  st->bind(EventType::Move, this, &ClassicGame::swipeMoveFun);
+  st->bind(EventType::Release, this, &ClassicGame::thumbReleaseFun);
+}
+
+// The text follows the finger: dragging up shows what comes further down.
+void ClassicGame::swipeMoveFun(Event& e) {
+  if (!swiping_ || scroll_.contentRange <= 0) return;
+  scrollTo(swipeFromFraction_ - (e.stagePoint.y - swipeFromY_) / scroll_.contentRange);
+}
+
+void ClassicGame::walkWheelFun(Event& e) {
+  if (scroll_.contentRange <= 0) return;
+  scrollTo(scrollFraction() + e.wheel * kWheelStepPx / scroll_.contentRange);
 }
 
 void ClassicGame::stag_press_fun(Event& e) {

@@ -323,6 +323,8 @@ void ClassicGame::goverBgFun() {
   if (auto* t = dynamic_cast<TextField*>(part("score_txt"))) {
     t->setText(std::to_string(static_cast<long long>(var().gameScore)));
   }
+  // Beside the score, the time it came from (an end screen may leave it out).
+  if (auto* t = dynamic_cast<TextField*>(part("playtime_txt"))) t->setText(clockText(timeCount));
   if (auto* b = part("playAgain")) {
     if (content_->variant.playAgainDelayMs > 0) b->bind(EventType::Press, this, &ClassicGame::playagainfunc);
     else b->bind(EventType::Press, this, &ClassicGame::goto_again);

@@ -65,7 +65,7 @@ class ClassicGame final : public Clip, public ClassicHost {
   void mute_fun();
   void walkFunc();      // menu panel in
   void removeAllFun();  // stage handlers off, strip emptied
-  void goverBgFun();    // end screen: score text, playAgain and moregames armed
+  void goverBgFun();    // end screen: score text (and playtime_txt), playAgain and moregames armed
   void goto_again();    // play again at once
   void playagainfunc(); // play again after the variant's delay
   void goto_fun(const std::string& label);  // moves there after the variant's delay
@@ -97,6 +97,9 @@ class ClassicGame final : public Clip, public ClassicHost {
     double top = 0, bottom = 0, range = 0, contentRange = 0;
   };
   const ScrollLimits& scrollLimits() const { return scroll_; }
+  // Text one wheel notch scrolls, and the narrowest band a finger can tap the track in.
+  static constexpr double kWheelStepPx = 48;
+  static constexpr double kTrackTapWidth = 44;
 
  private:
   void titleFrame();
@@ -120,6 +123,17 @@ class ClassicGame final : public Clip, public ClassicHost {
   void thumbPressFun(Event& e);
   void thumbMoveFun(Event& e);
   void thumbReleaseFun();
+  // The other ways to scroll the walkthrough: swiping the text, tapping the track above
+  // or below the thumb (a window's height of text), the wheel.
+  void walkPressFun(Event& e);
+  void swipeMoveFun(Event& e);
+  void walkWheelFun(Event& e);
+  struct WalkParts {
+    DisplayObject *walk, *track, *thumb, *content, *window;
+  };
+  bool walkParts(WalkParts& out) const;
+  double scrollFraction() const;
+  void scrollTo(double fraction);
 
   DisplayObject* part(std::string_view name) const { return childByName(name); }
   DisplayObject* part(std::string_view name, std::string_view inner) const;
@@ -134,6 +148,8 @@ class ClassicGame final : public Clip, public ClassicHost {
   ScrollLimits scroll_;
   double thumbOffset_ = 0;
   bool thumbFollowing_ = false;
+  double swipeFromY_ = 0, swipeFromFraction_ = 0;
+  bool swiping_ = false;
 };
 
 }  // namespace eq::classic

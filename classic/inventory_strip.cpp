@@ -1,6 +1,7 @@
 #include "classic/inventory_strip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
 #include "classic/classic_game.h"
@@ -39,6 +40,23 @@ double InventoryStrip::scrollLimit(size_t count) const {
   return -kSlotPitch * std::max(0.0, over);
 }
 
+double InventoryStrip::clampTarget(double x) const { return std::min(0.0, std::max(x, scrollLimit(invArr.size()))); }
+
+Rect InventoryStrip::windowIn(const DisplayObject& row) const {
+  const double halfGap = (kSlotPitch - kItemSize) / 2;
+  const double left = row.x() + kSlotPitch - halfGap;
+  return Rect::of(left, 0, kSlotPitch * game_.content().variant.slotsInView, 0);
+}
+
+// The art's window keeps its height; its sides move to the whole slots.
+void InventoryStrip::fitWindow(DisplayObject& mask, const DisplayObject& row) {
+  Rect local = mask.localBounds();
+  if (local.empty || local.w <= 0) return;
+  Rect want = windowIn(row);
+  mask.setScaleX(want.w / local.w);
+  mask.setX(want.x - mask.scaleX() * local.x);
+}
+
 StripItem* InventoryStrip::entryOf(const DisplayObject* clip) {
   for (auto& it : invArr) {
     if (it.clip.get() == clip) return &it;
@@ -66,7 +84,11 @@ void InventoryStrip::Main() {
   } else {
     row->setX(0);
     invMc1Vx = 0;
-    if (DisplayObject* mask = strip->childByName("mask")) row->setMask(mask);
+    if (DisplayObject* mask = strip->childByName("mask")) {
+      fitWindow(*mask, *row);
+      row->setMask(mask);
+    }
+    strip->bind(EventType::Wheel, this, &InventoryStrip::wheel_fun);
     for (const char* name : {"Lbtn", "Rbtn"}) {
       if (DisplayObject* arrow = strip->childByName(name)) {
         arrow->bind(EventType::RollOver, this, &InventoryStrip::over_fun);
@@ -183,6 +205,26 @@ void InventoryStrip::out_fun(Event& e) {
   if (game_.gameEnd || !moved) return;
   if (e.currentTarget) remov_glow_fun(*e.currentTarget);
   moved = false;
+  restOnSlot(speed);
+}
+
+// Whole slots only: let go of an arrow and the row goes on to the next slot the way it
+// was moving, so a short tap on an arrow moves it one slot.
+void InventoryStrip::restOnSlot(double direction) {
+  double slots = invMc1Vx / kSlotPitch;
+  if (slots == std::floor(slots)) return;  // on a slot already (the pull-back after a removal keeps its say)
+  slots = direction < 0 ? std::floor(slots) : std::ceil(slots);
+  invMc1Vx = clampTarget(slots * kSlotPitch);
+}
+
+void InventoryStrip::wheel_fun(Event& e) {
+  if (game_.gameEnd) return;
+  wheelRest_ += e.wheel;
+  const double notches = std::trunc(wheelRest_);
+  if (notches == 0) return;
+  wheelRest_ -= notches;
+  // Toward the player (positive) shows older items, as Lbtn does.
+  invMc1Vx = clampTarget(std::round(invMc1Vx / kSlotPitch) * kSlotPitch - notches * kSlotPitch);
 }
 
 void InventoryStrip::eve_fun() {
@@ -191,7 +233,7 @@ void InventoryStrip::eve_fun() {
   if (!row) return;
   if (moved) {
     invMc1Vx += speed;
-    invMc1Vx = std::min(0.0, std::max(invMc1Vx, scrollLimit(invArr.size())));
+    invMc1Vx = clampTarget(invMc1Vx);
   }
   row->setX(row->x() + (invMc1Vx - row->x()) * kEase);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The inventory strip of a classic game: offering and taking items, the fly-in, the
-// row of slots scrolled by held arrows, the highlight, dragging strip items, drop
-// resolution against the Drop-target table, removal and the scroll pull-back. Part of
-// the main clip: ClassicGame owns one and forwards the host calls to it.
+// row of slots scrolled by held arrows (or the mouse wheel), the highlight, dragging
+// strip items, drop resolution against the Drop-target table, removal and the scroll
+// pull-back. The row shows whole slots only: its window (`invMc.mask`) is fitted to the
+// game's slots in view, and the row comes to rest on a slot. Part of the main clip:
+// ClassicGame owns one and forwards the host calls to it.
 #include <string>
 #include <vector>
 
@@ -48,6 +50,7 @@ class InventoryStrip final : public Tracked {
   void over_fun(Event& e);                 // pointer onto Lbtn / Rbtn: scroll
   void out_fun(Event& e);                  // pointer off an arrow
   void eve_fun();                          // every frame: target clamp and easing
+  void wheel_fun(Event& e);                // the wheel over the strip: a slot a notch
   void over_fun2(Event& e);                // pointer onto a strip item: glow
   void out_fun2(Event& e);                 // pointer off a strip item
   void add_glow_fun(DisplayObject& clip);
@@ -80,6 +83,9 @@ class InventoryStrip final : public Tracked {
 
   // Lowest target x the row may take with `count` items.
   double scrollLimit(size_t count) const;
+  // The row's window in the strip's space: the slots in view, whole, and half the gap
+  // between slots on either side. Only its x span counts (the art keeps its height).
+  Rect windowIn(const DisplayObject& row) const;
 
  private:
   StripItem* entryOf(const DisplayObject* clip);
@@ -87,10 +93,14 @@ class InventoryStrip final : public Tracked {
   void returnToRow(DisplayObject& clip, const StripItem* home);
   void shakeStep(const WeakRef<DisplayObject>& clip, size_t step);
   bool showsRefused(const DisplayObject& clip) const;
+  double clampTarget(double x) const;
+  void restOnSlot(double direction);
+  void fitWindow(DisplayObject& mask, const DisplayObject& row);
   void unbindStage();
 
   ClassicGame& game_;
   std::vector<StripItem> flying_;
+  double wheelRest_ = 0;  // notches of a smooth wheel not yet a whole slot
 };
 
 // Tries the Drop-target rows of the current view in table order and fires the first

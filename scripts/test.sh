@@ -6,16 +6,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
+# Per test, so a hang fails in seconds and names the test (the presets say the same).
+timeout=30
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
-ctest --preset debug -j "$jobs" | tee -a "$log"
+ctest --preset debug -j "$jobs" --timeout "$timeout" | tee -a "$log"
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs" | tee -a "$log"
+ctest --preset asan -j "$jobs" --timeout "$timeout" | tee -a "$log"
 
 scripts/fuzz.sh "${EQ_FUZZ_SECONDS:-15}"
 

@@ -30,6 +30,14 @@ class Checker {
   void checkClasses();
   // Plays each view headless: art in front of something the player presses takes its taps.
   void checkCovers();
+  // The strip's window of whole slots (as the engine fits it) stays clear of its arrows.
+  void checkStripWindow();
+  // Text on every screen at least 12 px high (size_checks.cpp).
+  void checkTextSizes();
+  // What the player presses at least 44 x 44 px on the stage.
+  void checkTapSize(const DisplayObject& object, const std::string& place, const std::string& role);
+  static constexpr double kMinTextPx = 12;
+  static constexpr double kMinTapPx = 44;
 
   // --- lookups ---
   const MovieData& movie() const { return *game_.movie; }
@@ -76,8 +84,10 @@ class Checker {
   // The frames the code drives must lie within the clip and in order.
   void checkFramePlan(const SymbolDef& clip, const std::string& instance, const classic::patterns::FramePlan& plan,
                       const std::string& row);
-  // The sign of a row's gated look stands in the clip on frame 1.
-  void checkGateSign(const SymbolDef& clip, const std::string& instance, const std::string& sign, const std::string& row);
+  // Art a row names (the sign of a gated look, the glint by a reward) stands in the clip on
+  // the frame it is shown on.
+  void checkRowArt(const SymbolDef& clip, const std::string& instance, const std::string& art, int frame,
+                   const std::string& role);
   // The last frame the plan runs to on this clip.
   static int lastFrameOf(const SymbolDef& clip, const classic::patterns::FramePlan& plan);
 

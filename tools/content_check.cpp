@@ -46,6 +46,8 @@ std::vector<Problem> Checker::run() {
   checkFields();
   checkClasses();
   checkCovers();
+  checkStripWindow();
+  checkTextSizes();
   return out_;
 }
 

@@ -3,15 +3,15 @@
 // solved, input on), and every visible object the player presses there is hit-tested
 // at a point where it draws.
 #include <functional>
-#include <memory>
 #include <optional>
 #include <set>
 
 #include "classic/classic_game.h"
+#include "classic/inventory_strip.h"
 #include "classic/patterns/puzzle_clip.h"
 #include "platform/display/stage.h"
-#include "platform/runtime/runtime.h"
 #include "tools/check_context.h"
+#include "tools/headless_game.h"
 
 namespace eq::tools::detail {
 
@@ -19,51 +19,6 @@ using classic::ClassicGame;
 using classic::ViewKind;
 
 namespace {
-
-// The game's main clip on a stage of its own, on a virtual clock that never runs.
-class HeadlessGame {
- public:
-  HeadlessGame(const MovieData& movie, const ClassRegistry& classes) : runtime_(virtualClock()) {
-    // The checked parts outlive this game, so the context only borrows them.
-    std::shared_ptr<const MovieData> data(std::shared_ptr<const void>(), &movie);
-    std::shared_ptr<const ClassRegistry> registry(std::shared_ptr<const void>(), &classes);
-    context_ = std::make_unique<MovieContext>(data, registry, runtime_.services());
-    stage().setDesignSize(movie.width, movie.height, movie.frameRate);
-    std::unique_ptr<Clip> main = context_->createMain();
-    game_ = dynamic_cast<ClassicGame*>(main.get());
-    if (main) stage().addChild(std::move(main));
-  }
-  ~HeadlessGame() {
-    // The tree goes before the context its objects point at.
-    stage().removeAllChildren();
-    stage().disposeParked();
-    context_.reset();
-  }
-  HeadlessGame(const HeadlessGame&) = delete;
-  HeadlessGame& operator=(const HeadlessGame&) = delete;
-
-  Stage& stage() { return runtime_.stage(); }
-  // The main clip on the view, as the player finds it on a first visit; null when the
-  // main clip is no ClassicGame (checkClasses reports that).
-  ClassicGame* enter(const std::string& view) {
-    if (!game_) return nullptr;
-    game_->gotoView("init");
-    game_->gotoView(view);
-    game_->mouse_enable_fun();
-    return game_->currentLabel() == view ? game_ : nullptr;
-  }
-
- private:
-  static RuntimeConfig virtualClock() {
-    RuntimeConfig config;
-    config.clock = std::make_unique<VirtualClockSource>();
-    return config;
-  }
-
-  Runtime runtime_;
-  std::unique_ptr<MovieContext> context_;
-  ClassicGame* game_ = nullptr;
-};
 
 // The front-most drawn leaf under a stage point, walked as the stage's hit test walks
 // (visibility, "pointer": false and masks count; the input switches do not).
@@ -214,6 +169,35 @@ Controls controlsOf(const classic::patterns::PuzzleClip& clip, const classic::pa
 
 }  // namespace
 
+void Checker::checkStripWindow() {
+  HeadlessGame headless(movie(), *game_.classes);
+  ClassicGame* main = headless.enter("p1");
+  DisplayObject* strip = main ? main->childByName("invMc") : nullptr;
+  DisplayObject* row = strip ? strip->childByName("mc") : nullptr;
+  if (!row) return;  // checkChrome reports it
+  const Rect window = main->strip().windowIn(*row);
+  const int slots = content().variant.slotsInView;
+  auto span = [](double from, double to) {
+    return std::to_string(static_cast<int>(from)) + ".." + std::to_string(static_cast<int>(to));
+  };
+  const std::string shown = "shows " + std::to_string(slots) + " whole slots over x " + span(window.x, window.right());
+  for (const char* name : {"Lbtn", "Rbtn"}) {
+    DisplayObject* arrow = strip->childByName(name);
+    if (!arrow) continue;
+    Rect a = arrow->boundsIn(strip);
+    if (a.empty || a.right() <= window.x || a.x >= window.right()) continue;
+    error(mainFile(), "invMc", std::string("invMc.") + name,
+          "lies over x " + span(a.x, a.right()) + ", where the strip " + shown + " (variant.slotsInView " +
+              std::to_string(slots) + ")",
+          "move the arrow clear of the slots, or show fewer slots in view");
+  }
+  const Rect onStage = Rect::of(strip->localToStage({window.x, 0}).x, 0, window.w, 0);
+  if (onStage.x < 0 || onStage.right() > headless.stage().stageWidth()) {
+    error(mainFile(), "invMc", "invMc.mc", "runs off the stage: the strip " + shown,
+          "show fewer slots in view (variant.slotsInView)");
+  }
+}
+
 void Checker::checkCovers() {
   for (const auto& row : content().views) {
     if (row.kind == ViewKind::End || frameOf(row.view) == 0) continue;
@@ -225,6 +209,7 @@ void Checker::checkCovers() {
     using Covers = std::function<bool(const std::string&)>;
     auto reaches = [&](DisplayObject* object, const std::string& role, const Covers& mayCover = {}) {
       if (!object || !object->effectivelyVisible()) return;
+      checkTapSize(*object, viewPlace(row.view), role);
       std::optional<Point> p = pointOn(*object, stage);
       if (!p) return;
       DisplayObject* target = stage.hitTest(*p);

@@ -53,12 +53,12 @@ const char* puzzleKindName(DropKind kind) {
 
 }  // namespace
 
-void Checker::checkGateSign(const SymbolDef& clip, const std::string& instance, const std::string& sign,
-                            const std::string& row) {
-  if (sign.empty() || placedAt(*clip.timeline, sign, 1)) return;
-  error(fileOf(clip.name), symbolPlace(clip), instance + "." + sign,
-        "is missing on frame 1 (the sign " + row + ".gatedLook shows while its clue is not seen)",
-        "place art named " + sign + " in " + clip.name + " over frame 1, or drop the sign from the row");
+void Checker::checkRowArt(const SymbolDef& clip, const std::string& instance, const std::string& art, int frame,
+                          const std::string& role) {
+  if (art.empty() || placedAt(*clip.timeline, art, frame)) return;
+  const std::string at = std::to_string(frame);
+  error(fileOf(clip.name), symbolPlace(clip), instance + "." + art, "is missing on frame " + at + " (" + role + ")",
+        "place art named " + art + " in " + clip.name + " over frame " + at + ", or drop it from the row");
 }
 
 void Checker::checkDropTargets() {
@@ -135,6 +135,7 @@ void Checker::checkDropTargets() {
       }
     }
     if (!prow->final.reward.empty()) needChildClip(*s, row.target, prow->final.reward, last, "the reward it offers");
+    checkRowArt(*s, row.target, prow->final.glint, last, "the glint by its reward, " + prowName + ".rewardGlint");
     if (counted) {
       int end = s->timeline->frameOf("end");
       if (end != last) {
@@ -183,7 +184,8 @@ void Checker::checkLocks() {
         }
       }
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
-      checkGateSign(*s, inst, row.gatedLook.sign, at);
+      checkRowArt(*s, inst, row.gatedLook.sign, 1, "the sign " + at + ".gatedLook shows while its clue is not seen");
+      checkRowArt(*s, inst, row.final.glint, lastFrameOf(*s, row.plan), "the glint by its reward, " + at + ".rewardGlint");
     }
   }
 }
@@ -198,7 +200,8 @@ void Checker::checkSlidePuzzles() {
       for (int k = 1; k <= row.slots; ++k) needChildClip(*s, inst, row.slotName(k), 1, "slot " + std::to_string(k));
       for (const auto& [token, slot] : row.tokens) needChildClip(*s, inst, token, 1, "a token");
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
-      checkGateSign(*s, inst, row.gatedLook.sign, at);
+      checkRowArt(*s, inst, row.gatedLook.sign, 1, "the sign " + at + ".gatedLook shows while its clue is not seen");
+      checkRowArt(*s, inst, row.final.glint, lastFrameOf(*s, row.plan), "the glint by its reward, " + at + ".rewardGlint");
     }
   }
 }
@@ -226,6 +229,7 @@ void Checker::checkTapReveals() {
               "give " + s->name + " its opening frames");
       }
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
+      checkRowArt(*s, inst, row.final.glint, lastFrameOf(*s, row.plan), "the glint by its reward, " + at + ".rewardGlint");
     }
   }
 }
@@ -238,7 +242,7 @@ void Checker::checkCounterLocks() {
     for (const auto& [s, inst] : placedPuzzleClips(row.className, at, "lock")) {
       checkFramePlan(*s, inst, row.plan, at);
       checkPlayFrom(*s, inst, 2, row.plan, at);
-      checkGateSign(*s, inst, row.gatedLook.sign, at);
+      checkRowArt(*s, inst, row.gatedLook.sign, 1, "the sign " + at + ".gatedLook shows while its clue is not seen");
       for (size_t k = 0; k < row.targets.size(); ++k) {
         const std::string name = row.buttonName(k);
         const SymbolDef* b = needChildClip(*s, inst, name, 1, "button " + std::to_string(k + 1) + " of " + at);
@@ -250,6 +254,7 @@ void Checker::checkCounterLocks() {
         }
       }
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
+      checkRowArt(*s, inst, row.final.glint, lastFrameOf(*s, row.plan), "the glint by its reward, " + at + ".rewardGlint");
     }
   }
 }
@@ -262,7 +267,7 @@ void Checker::checkTileSwaps() {
     for (const auto& [s, inst] : placedPuzzleClips(row.className, at, "puzzle")) {
       checkFramePlan(*s, inst, row.plan, at);
       checkPlayFrom(*s, inst, 2, row.plan, at);
-      checkGateSign(*s, inst, row.gatedLook.sign, at);
+      checkRowArt(*s, inst, row.gatedLook.sign, 1, "the sign " + at + ".gatedLook shows while its clue is not seen");
       for (size_t k = 0; k < row.start.size(); ++k) {
         const std::string name = row.tileName(k);
         const SymbolDef* t = needChildClip(*s, inst, name, 1, "tile " + std::to_string(k + 1) + " of " + at);
@@ -275,6 +280,7 @@ void Checker::checkTileSwaps() {
         }
       }
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
+      checkRowArt(*s, inst, row.final.glint, lastFrameOf(*s, row.plan), "the glint by its reward, " + at + ".rewardGlint");
     }
   }
 }

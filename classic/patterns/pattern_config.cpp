@@ -21,7 +21,8 @@ using Row = JsonFields;
 constexpr int kMaxFrame = 100000;
 
 // Keys every row takes.
-const std::set<std::string> kCommonKeys = {"inputOff", "inputOn", "last", "reward", "flag", "endGame", "endDelayMs"};
+const std::set<std::string> kCommonKeys = {"inputOff", "inputOn", "last", "reward", "rewardGlint", "flag", "endGame",
+                                           "endDelayMs"};
 
 std::set<std::string> withCommon(std::set<std::string> keys) {
   keys.insert(kCommonKeys.begin(), kCommonKeys.end());
@@ -39,6 +40,9 @@ void readPlan(const Row& r, FramePlan& plan, FinalAction& final) {
   if ((plan.inputOff == 0) != (plan.inputOn == 0))
     fail(r.place(), "inputOff and inputOn go together: give both or set both to 0");
   final.reward = r.text("reward", "");
+  final.glint = r.text("rewardGlint", "");
+  if (!final.glint.empty() && final.reward.empty())
+    fail(r.at("rewardGlint"), "sparkles by a reward, and the row gives no \"reward\"");
   final.flag = r.text("flag", "");
   final.endGame = r.boolean("endGame", false);
   final.endDelayMs = r.integer("endDelayMs", 0, 60000, 300);

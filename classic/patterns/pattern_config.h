@@ -22,7 +22,8 @@
 // Slide puzzles also take "slotPrefix" (default "b"), "unmarked" (slots without a mark),
 // "startMarks" (token -> mark before its first move), "groups" (token -> group) with
 // "groupGlows" (one colour per group).
-// Every row also takes "flag" (set on the last frame) and "endDelayMs". Rows with a
+// Every row also takes "flag" (set on the last frame), "endDelayMs" and, beside a
+// "reward", "rewardGlint" (the child that sparkles by it until it is taken). Rows with a
 // "clue" also take "gatedLook": {"dim": true, "sign": "padlock"}.
 #include <map>
 #include <set>
@@ -47,6 +48,7 @@ struct FramePlan {
 // What the last frame does besides stopping; any combination.
 struct FinalAction {
   std::string reward;   // child handed to add_list_fun
+  std::string glint;    // a child (a sparkle by the reward) shown only while the reward waits
   std::string flag;     // store flag set to true
   bool endGame = false; // delayed end: goverFunc after endDelayMs (0: at once)
   int endDelayMs = 300;

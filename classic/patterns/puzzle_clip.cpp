@@ -84,14 +84,28 @@ void PuzzleClip::useGate(std::string clue, GatedLook look) {
   gateLook_ = std::move(look);
 }
 
+void PuzzleClip::watchStore() {
+  if (watching_) return;
+  Var* v = var();
+  if (!v) return;
+  watching_ = true;
+  v->watch(*this, [this] {
+    showGate();
+    showGlint();
+  });
+}
+
+// Once the reward is taken its sparkle goes too, now and on every later visit.
+void PuzzleClip::showGlint() {
+  if (final_.glint.empty() || final_.reward.empty()) return;
+  if (DisplayObject* glint = childByName(final_.glint)) glint->setVisible(!flag(final_.reward + "Taken"));
+}
+
 void PuzzleClip::showGate() {
   if (!gateLook_.any() || gateClue_.empty()) return;
   Var* v = var();
   if (!v) return;
-  if (!gateWatched_) {
-    gateWatched_ = true;
-    v->watch(*this, [this] { showGate(); });
-  }
+  watchStore();
   const bool shut = currentFrame() == 1 && !v->flag(gateClue_);
   if (gateLook_.dim && shut != gateShut_) {
     if (shut) {
@@ -143,6 +157,10 @@ void PuzzleClip::runFinalAction() {
   if (!final_.reward.empty()) {
     if (Clip* reward = part(final_.reward)) {
       if (h) h->add_list_fun(*reward);
+    }
+    if (!final_.glint.empty()) {
+      watchStore();
+      showGlint();
     }
   }
   if (!final_.endGame || !h) return;

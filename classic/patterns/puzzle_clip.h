@@ -3,8 +3,12 @@
 // every pattern shares. Frame 1 stops and calls restore(); the plan's inputOff frame
 // turns the game's input off, its inputOn frame turns it on; the last frame stops and
 // runs the final action (reward, flag, delayed end). A solved clip sent to its last
-// frame on entry runs the final action again.
+// frame on entry runs the final action again. A clip gated on a clue flag can show that
+// it is not live yet (GatedLook) while it waits on frame 1 with the flag clear, and a
+// reward's glint shows only while the reward waits to be taken.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "classic/classic_host.h"
 #include "classic/patterns/pattern_config.h"
@@ -57,6 +61,9 @@ class PuzzleClip : public Clip {
   void arrive(int frame);
   void runFinalAction();
   void showGate();
+  void showGlint();
+  // Follows the store while the clip lives: the gated look and the glint.
+  void watchStore();
 
   FramePlan plan_;
   FinalAction final_;
@@ -64,7 +71,7 @@ class PuzzleClip : public Clip {
   bool warnedNoGame_ = false;
   std::string gateClue_;
   GatedLook gateLook_;
-  bool gateWatched_ = false;
+  bool watching_ = false;
   bool gateShut_ = false;
   std::vector<std::pair<WeakRef<DisplayObject>, double>> dimmed_;  // control, its own alpha
 };

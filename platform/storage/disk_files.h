@@ -26,8 +26,27 @@ class StorageFiles {
   virtual void remove(const std::string& path) = 0;
 };
 
-// The real steps, on the local file system.
-std::unique_ptr<StorageFiles> makeDiskFiles();
+// The system calls the disk steps are made of, one by one: a test records them to hold
+// their order (the data flushed before the rename that publishes it). Each returns what
+// the POSIX call of its name returns, with errno set on failure.
+class FileCalls {
+ public:
+  virtual ~FileCalls() = default;
+  virtual int createForWriting(const std::string& path) = 0;  // truncates; a descriptor or -1
+  virtual int openFolder(const std::string& path) = 0;        // for sync(); a descriptor or -1
+  virtual long write(int fd, const char* bytes, std::size_t count) = 0;
+  virtual int sync(int fd) = 0;  // fsync
+  virtual int close(int fd) = 0;
+  virtual int rename(const std::string& from, const std::string& to) = 0;
+  virtual int link(const std::string& from, const std::string& to) = 0;
+  virtual int unlink(const std::string& path) = 0;
+};
+
+// The operating system's own calls.
+FileCalls& systemFileCalls();
+
+// The real steps, on the local file system, made of `calls`.
+std::unique_ptr<StorageFiles> makeDiskFiles(FileCalls& calls = systemFileCalls());
 
 // What reading one file found.
 struct FileRead {

@@ -94,9 +94,9 @@ class MiniGame : public ::testing::Test {
     rt_->frame();
   }
   bool playing(const std::string& sound) { return rt_->rt().mixer().isPlaying(sound); }
-  // Gives the strip `count` items i1..iN, taken one after another from the current view.
-  void giveItems(int count) {
-    for (int k = 1; k <= count; ++k) {
+  // Gives the strip items iFrom..iCount, taken one after another from the current view.
+  void giveItems(int count, int from = 1) {
+    for (int k = from; k <= count; ++k) {
       auto item = game().context()->create<Clip>("Item");
       item->setName("i" + std::to_string(k));
       item->setPosition(400, 250);

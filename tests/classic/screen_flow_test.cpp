@@ -97,6 +97,7 @@ TEST_F(MiniGame, GameOverScoresAndPlayAgainRunsOneClock) {
   EXPECT_FALSE(playing("bgsnd"));
   wait(100);
   EXPECT_EQ(text("score_txt"), "800");
+  EXPECT_EQ(text("playtime_txt"), "12:30");
   tap("moregames");
   auto& device = dynamic_cast<RecordingDeviceServices&>(rt_->rt().device());
   ASSERT_EQ(device.openedUrls.size(), 1u);
@@ -113,6 +114,24 @@ TEST_F(MiniGame, GameOverScoresAndPlayAgainRunsOneClock) {
   EXPECT_EQ(view(), "p1");
   wait(5000);
   EXPECT_EQ(game().timeCount, 5);
+}
+
+// A game ended while paused: play again starts the next one with the clock running.
+TEST_F(MiniGame, PlayAgainAfterAGameEndedWhilePausedRunsTheClock) {
+  play();
+  wait(2000);
+  game().pause_fun();
+  ASSERT_TRUE(var().Pause);
+  game().goverFunc();
+  wait(100);
+  tap("playAgain");
+  EXPECT_FALSE(var().Pause);
+  wait(100);
+  tap("nextbtn");
+  ASSERT_EQ(view(), "p1");
+  wait(3000);
+  EXPECT_EQ(game().timeCount, 3);
+  EXPECT_EQ(text("time_txt"), "00:03");
 }
 
 TEST_F(MiniGame, ScoreOfAGameEndedBeforeTheFirstTick) {
@@ -178,6 +197,43 @@ TEST_F(MiniGame, WalkthroughThumbStaysOnItsTrack) {
   tap("walk.closeBtn");
   wait(600);
   EXPECT_DOUBLE_EQ(find("walk")->x(), -850);
+}
+
+// Besides its thumb, the walkthrough scrolls by swiping the text, by tapping the track
+// above or below the thumb (a window's height a tap) and by the wheel; limits hold.
+TEST_F(MiniGame, WalkthroughScrollsBySwipeTrackTapsAndWheel) {
+  play();
+  tap("walkthrough");
+  wait(1100);
+  tap("walkBg.textBtn");
+  wait(1100);
+  const auto& lim = game().scrollLimits();
+  ASSERT_DOUBLE_EQ(lim.contentRange, 600);
+  DisplayObject* thumb = find("walk.thumb");
+  DisplayObject* content = find("walk.content");
+  DisplayObject* window = find("walk.window");
+  auto at = [&](double fraction) {
+    EXPECT_DOUBLE_EQ(content->y(), window->y() - fraction * lim.contentRange);
+    EXPECT_DOUBLE_EQ(thumb->y(), lim.top + fraction * lim.range);
+  };
+  drag({300, 300}, {300, 150});  // the text follows the finger
+  at(0.25);
+  drag({300, 330}, {300, -200});
+  at(1);
+  tapAt({765, 100});  // above the thumb
+  at(0.5);
+  tapAt({765, 350});  // below it
+  at(1);
+  tapAt({745, 100});  // a finger's width beside the narrow track still counts
+  at(0.5);
+  rt_->rt().pointerWheel({300, 200}, 3);
+  rt_->frame();
+  at(0.5 + 3 * ClassicGame::kWheelStepPx / lim.contentRange);
+  rt_->rt().pointerWheel({300, 200}, -20);
+  rt_->frame();
+  at(0);
+  tapAt({600, 420});  // the panel beside the window: nothing moves
+  at(0);
 }
 
 }  // namespace

@@ -119,16 +119,10 @@ TEST_F(MiniGame, ScrollLimitsFollowTheItemCount) {
   struct Case {
     int items;
     double limit;
-  } cases[] = {{6, 0}, {7, -100}, {9, -300}};
+  } cases[] = {{0, 0}, {3, 0}, {6, 0}, {7, -100}, {9, -300}};
   int have = 0;
   for (const Case& c : cases) {
-    for (int k = have + 1; k <= c.items; ++k) {
-      auto item = game().context()->create<Clip>("Item");
-      item->setName("i" + std::to_string(k));
-      item->setPosition(400, 250);
-      game().add_list_fun(*game().add(std::move(item)));
-      take("i" + std::to_string(k));
-    }
+    giveItems(c.items, have + 1);
     have = c.items;
     rt_->rt().pointerMove(centre("invMc.Lbtn"));
     wait(3000);
@@ -141,6 +135,63 @@ TEST_F(MiniGame, ScrollLimitsFollowTheItemCount) {
     rt_->rt().pointerMove({400, 300});
     rt_->frame();
   }
+}
+
+// The window shows the slots in view whole (the art's wider window is fitted); what lies
+// outside it is neither seen nor pressed, and the row rests on whole slots.
+TEST_F(MiniGame, StripShowsWholeSlotsOnly) {
+  play();
+  Rect window = find("invMc.mask")->boundsIn(find("invMc"));
+  EXPECT_DOUBLE_EQ(window.x, 75);
+  EXPECT_DOUBLE_EQ(window.w, 600);
+  giveItems(7);
+  Point seventh = centre("invMc.mc.i1");  // the oldest, in slot 7, past the window
+  ASSERT_GT(seventh.x, window.right());
+  rt_->rt().pointerDown(seventh);
+  rt_->frame();
+  EXPECT_FALSE(strip().draged);
+  rt_->rt().pointerUp(seventh);
+  rt_->frame();
+  rt_->rt().pointerDown(centre("invMc.mc.i2"));  // slot 6, inside
+  rt_->frame();
+  EXPECT_TRUE(strip().draged);
+  rt_->rt().pointerUp({400, 100});
+  wait(400);
+  // A short touch on an arrow moves one whole slot, and a long one stops on a slot.
+  rt_->rt().pointerMove(centre("invMc.Lbtn"));
+  rt_->frames(2);
+  rt_->rt().pointerLeave();
+  wait(1000);
+  EXPECT_DOUBLE_EQ(strip().invMc1Vx, -100);
+  EXPECT_NEAR(find("invMc.mc")->x(), -100, 0.5);
+  rt_->rt().pointerMove(centre("invMc.Rbtn"));
+  rt_->frames(3);
+  rt_->rt().pointerLeave();
+  wait(1000);
+  EXPECT_DOUBLE_EQ(strip().invMc1Vx, 0);
+}
+
+// One notch toward the player shows one older slot, as Lbtn does; a smooth wheel's
+// fractions add up; the scroll limits hold.
+TEST_F(MiniGame, WheelOverTheStripScrollsASlotANotch) {
+  play();
+  giveItems(8);
+  Point over = centre("invMc.mc.i5");
+  rt_->rt().pointerWheel(over, 1);
+  rt_->frame();
+  EXPECT_DOUBLE_EQ(strip().invMc1Vx, -100);
+  for (int i = 0; i < 3; ++i) rt_->rt().pointerWheel(over, 0.5);
+  rt_->frame();
+  EXPECT_DOUBLE_EQ(strip().invMc1Vx, -200);
+  rt_->rt().pointerWheel(over, 5);
+  rt_->frame();
+  EXPECT_DOUBLE_EQ(strip().invMc1Vx, -200);  // eight items, six in view
+  rt_->rt().pointerWheel(over, -9.5);
+  rt_->frame();
+  EXPECT_DOUBLE_EQ(strip().invMc1Vx, 0);
+  rt_->rt().pointerWheel({400, 200}, 1);  // over the view, not the strip
+  rt_->frame();
+  EXPECT_DOUBLE_EQ(strip().invMc1Vx, 0);
 }
 
 TEST_F(MiniGame, RemovalWhileScrolledPullsBackLater) {

@@ -112,6 +112,8 @@ const Break kBreaks[] = {
      "Tiny.movie.json", "symbol BoxLock", "lock", "inputOn frame 12"},
     {"gate_sign_missing", [](Game& g) { g.puzzles["dialLocks"][0]["gatedLook"] = {{"sign", "padlock"}}; },
      "Tiny.movie.json", "symbol BoxLock", "lock.padlock", "gatedLook"},
+    {"glint_missing", [](Game& g) { g.puzzles["dropTargets"][0]["rewardGlint"] = "glint"; },
+     "Tiny.movie.json", "symbol Anim1", "anim1.glint", "rewardGlint"},
     {"undeclared_flag", [](Game& g) { g.puzzles["dialLocks"][0]["clue"] = "clue9"; },
      "tiny_puzzles.json", "dialLocks[0].clue", "clue9", "not declared"},
     {"undeclared_flag_in_the_tables", [](Game& g) { g.tables["views"][4]["flags"] = {"clue9"}; },
@@ -134,12 +136,12 @@ const Break kBreaks[] = {
     {"offered_item_not_on_its_view", [](Game& g) { dropChild(g, "TinyMain", "bell2"); },
      "Tiny.movie.json", "view \"p6\"", "bell2", "an item the view offers"},
     {"decoration_over_a_reward", [](Game& g) { symbol(g, "Anim1")["children"].back().erase("pointer"); },
-     "Tiny.movie.json", "view \"p7\" (frame 7)", "anim1.paper1", "covered at 320,220 by 'anim1.sparkle'"},
+     "Tiny.movie.json", "view \"p7\" (frame 7)", "anim1.paper1", "covered at 322,222 by 'anim1.sparkle'"},
     {"label_over_a_dial",
      [](Game& g) {
        symbol(g, "BoxLock")["children"].push_back({{"text", {{"text", "1"}, {"box", {20, 20}}}}, {"x", 10}, {"y", 10}});
      },
-     "Tiny.movie.json", "view \"p6\" (frame 6)", "lock.d1", "covered at 320,220 by unnamed text in 'lock'"},
+     "Tiny.movie.json", "view \"p6\" (frame 6)", "lock.d1", "covered at 322,222 by unnamed text in 'lock'"},
     {"dials_of_another_name", [](Game& g) { g.puzzles["dialLocks"][0]["dials"] = "k"; },
      "Tiny.movie.json", "symbol BoxLock", "lock.k1", "missing on frame 1"},
     {"lock_inside_a_clip_without_a_button", [](Game& g) { dropChild(g, "TinyCounter", "b2"); },
@@ -158,6 +160,16 @@ const Break kBreaks[] = {
        row.erase("counter");
      },
      "tiny_puzzles.json", "dropTargets row anim1", "kind", "FlagCountDropTarget"},
+    {"strip_window_under_an_arrow", [](Game& g) { g.tables["variant"]["slotsInView"] = 7; },
+     "Tiny.movie.json", "invMc", "invMc.Rbtn", "shows 7 whole slots over x 75..775"},
+    {"text_too_small",
+     [](Game& g) {
+       symbol(g, "BoxLock")["children"].push_back(
+           {{"text", {{"text", "turn me"}, {"box", {80, 20}}, {"size", 8}}}, {"x", 200}, {"y", 0}});
+     },
+     "Tiny.movie.json", "symbol BoxLock", "text", "\"turn me\" drawn 8 px high on \"p6\""},
+    {"dial_too_small_for_a_finger", [](Game& g) { symbol(g, "BoxLock")["children"][0]["scale"] = 0.5; },
+     "Tiny.movie.json", "view \"p6\" (frame 6)", "lock.d1", "is 22 x 22 px on the stage"},
     {"movie_that_does_not_load", [](Game& g) { g.movie["main"] = 7; },
      "Tiny.movie.json", "", "", "main"},
 };

@@ -89,6 +89,18 @@ TEST_F(PatternClips, SolvedLockRestoresToItsLastFrameAndOffersTheRewardOnlyIfNot
   }
 }
 
+// The sparkle by a reward goes when the reward is taken, and stays gone on later visits.
+TEST_F(PatternClips, RewardGlintShowsOnlyWhileTheRewardWaits) {
+  f_.var().setFlag("solvedA");
+  f_.view("dial");
+  EXPECT_TRUE(f_.find("lock.glint")->visible());
+  f_.var().setFlag("gemTaken");  // what taking it sets
+  EXPECT_FALSE(f_.find("lock.glint")->visible());
+  f_.view("empty");
+  f_.view("dial");
+  EXPECT_FALSE(f_.find("lock.glint")->visible());
+}
+
 TEST_F(PatternClips, CountedTargetShowsExactlyItsPlacedPartsOnEveryVisit) {
   f_.var().setFlag("p2Hitted");
   f_.var().setCounter("countA", 1);

@@ -95,6 +95,8 @@ TEST(PatternConfig, BadRowsNameThePlaceAndTheFault) {
        "dialLocks[0].gatedLook"},
       {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s", "clue": "c", "gatedLook": {"faded": 1}}]})",
        "slidePuzzles[0].gatedLook.faded"},
+      {R"({"dialLocks": [{"class": "L", "targets": [2], "solved": "s", "rewardGlint": "glint"}]})",
+       "dialLocks[0].rewardGlint"},
       {R"({"locks": []})", "locks"},
       {R"([1, 2)", "t.json"},
   };

@@ -1,0 +1,36 @@
+// Ostrel's own tables played through its movie and module, row by row (the table tour),
+// and the strip's limit with Ostrel's slots.
+#include <gtest/gtest.h>
+
+#include "games/ostrel/ostrel_module.h"
+#include "platform/base/log.h"
+#include "tests/classic/support/classic_tour.h"
+
+namespace eq::test {
+namespace {
+
+class OstrelGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto modules = std::make_shared<ModuleRegistry>();
+    registerOstrelModule(*modules);
+    rt_ = std::make_unique<TestRuntime>(EQ_SOURCE_DIR "/assets/movies", modules);
+    rt_->start("Game1");
+  }
+  std::unique_ptr<TestRuntime> rt_;
+};
+
+TEST_F(OstrelGame, TableTour) { classic::test::tourClassicTables(*rt_); }
+
+// Six slots in view: a seventh item lets the row scroll by one slot, and no further.
+TEST_F(OstrelGame, StripScrollsOneSlotWithSevenItems) {
+  rt_->frame();
+  classic::ClassicGame& game = classic::test::mainClip(*rt_);
+  game.gotoView("init");
+  rt_->frame();
+  EXPECT_EQ(classic::test::stripLimitWith(*rt_, 6), 0);
+  EXPECT_EQ(classic::test::stripLimitWith(*rt_, 7), -100);
+}
+
+}  // namespace
+}  // namespace eq::test
