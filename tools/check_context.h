@@ -26,6 +26,11 @@ class Checker {
   void checkTapReveals();
   void checkCounterLocks();
   void checkTileSwaps();
+  void checkSequenceLocks();
+  void checkLoopingClues();
+  // A drop target that is a puzzle fed by the drop or an animation held by it, not a
+  // drop-target pattern: checks the row against it; false when the clip is neither.
+  bool checkFedClip(const classic::DropTargetRow& row, const std::string& at, const SymbolDef& clip);
   void checkFields();
   void checkClasses();
   // Plays each view headless: art in front of something the player presses takes its taps.

@@ -40,6 +40,8 @@ std::vector<Problem> Checker::run() {
   checkDropTargets();
   checkLocks();
   checkSlidePuzzles();
+  checkSequenceLocks();
+  checkLoopingClues();
   checkTapReveals();
   checkCounterLocks();
   checkTileSwaps();

@@ -3,6 +3,7 @@
 // solved, input on), and every visible object the player presses there is hit-tested
 // at a point where it draws.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -149,6 +150,11 @@ Controls controlsOf(const classic::patterns::PuzzleClip& clip, const classic::pa
     }
     c.reward = r.final.reward;
   }
+  for (const auto& r : table.sequenceLocks) {
+    if (r.className != cls) continue;
+    for (int k = 1; k <= r.buttons; ++k) c.parts.emplace_back("b" + std::to_string(k), "a button");
+    c.reward = r.final.reward;
+  }
   for (const auto& r : table.tapReveals) {
     if (r.className != cls) continue;
     c.self = true;
@@ -242,14 +248,30 @@ void Checker::checkCovers() {
       std::string name;
     };
     std::vector<Reward> rewards;
-    for (classic::patterns::PuzzleClip* clip : puzzleClipsIn(*main)) {
-      const Controls c = controlsOf(*clip, puzzles());
-      if (c.self) reaches(clip, "the tap reveal " + clip->name());
-      auto isToken = [&c](const std::string& name) { return c.tokens.count(name) != 0; };
-      for (const auto& [name, role] : c.parts) {
-        reaches(clip->childByName(name), role + " of " + clip->name(), isToken);
+    std::vector<WeakRef<classic::patterns::PuzzleClip>> fed;  // puzzles a drop sets up on a later frame
+    auto slideOf = [&](const classic::patterns::PuzzleClip& clip) -> const classic::patterns::SlidePuzzleConfig* {
+      for (const auto& r : puzzles().slidePuzzles) {
+        if (r.className == clip.className()) return &r;
       }
+      return nullptr;
+    };
+    auto checkParts = [&](classic::patterns::PuzzleClip& clip) {
+      const Controls c = controlsOf(clip, puzzles());
+      if (c.self) reaches(&clip, "the tap reveal " + clip.name());
+      auto isToken = [&c](const std::string& name) { return c.tokens.count(name) != 0; };
+      for (const auto& [name, role] : c.parts) reaches(clip.childByName(name), role + " of " + clip.name(), isToken);
+    };
+    for (classic::patterns::PuzzleClip* clip : puzzleClipsIn(*main)) {
+      checkParts(*clip);
+      if (const auto* slide = slideOf(*clip); slide && slide->waitFrame > 1) fed.emplace_back(clip);
+      const Controls c = controlsOf(*clip, puzzles());
       if (!c.reward.empty()) rewards.push_back({WeakRef<classic::patterns::PuzzleClip>(clip), c.reward});
+    }
+    for (const auto& clip : fed) {
+      if (!clip || main->currentLabel() != row.view) break;
+      clip->gotoAndStop(slideOf(*clip.get())->waitFrame);
+      main->mouse_enable_fun();
+      if (clip) checkParts(*clip.get());
     }
     for (const Reward& r : rewards) {
       if (!r.clip || main->currentLabel() != row.view) break;

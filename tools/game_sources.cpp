@@ -2,6 +2,7 @@
 
 #include "games/ostrel/ostrel_module.h"
 #include "games/pimbly/pimbly_module.h"
+#include "games/vantor/vantor_module.h"
 
 namespace eq::tools {
 
@@ -12,6 +13,8 @@ const std::vector<EmbeddedGame>& games() {
   static const std::vector<EmbeddedGame> kGames = {
       {kOstrelModule, ostrel::ostrelTablesJson(), "games/ostrel/content/ostrel_tables.json",
        ostrel::ostrelPuzzlesJson(), "games/ostrel/content/ostrel_puzzles.json", &registerOstrelModule},
+      {kVantorModule, vantor::vantorTablesJson(), vantor::kTablesFile, vantor::vantorPuzzlesJson(), vantor::kPuzzlesFile,
+       &registerVantorModule},
       {kPimblyModule, pimbly::pimblyTablesJson(), "games/pimbly/content/pimbly_tables.json",
        pimbly::pimblyPuzzlesJson(), "games/pimbly/content/pimbly_puzzles.json", &registerPimblyModule},
   };

@@ -233,6 +233,7 @@ void Checker::checkItems() {
   }
   for (const auto& row : puzzles().dialLocks) addRewards(row.final.reward, placedSymbolsOfClass(row.className));
   for (const auto& row : puzzles().slidePuzzles) addRewards(row.final.reward, placedSymbolsOfClass(row.className));
+  for (const auto& row : puzzles().sequenceLocks) addRewards(row.final.reward, placedSymbolsOfClass(row.className));
   for (const auto& row : puzzles().tapReveals) addRewards(row.final.reward, placedSymbolsOfClass(row.className));
   for (const auto& row : puzzles().counterLocks) addRewards(row.final.reward, placedSymbolsOfClass(row.className));
   for (const auto& row : puzzles().tileSwaps) addRewards(row.final.reward, placedSymbolsOfClass(row.className));

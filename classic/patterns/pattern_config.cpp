@@ -293,8 +293,42 @@ SlidePuzzleConfig readSlidePuzzle(const Row& r) {
   }
   c.clue = r.text("clue", "");
   c.solved = r.text("solved");
+  std::string moves = r.text("moves", "highlight");
+  if (moves == "tap") c.moves = SlidePuzzleConfig::Moves::Tap;
+  else if (moves != "highlight") fail(r.at("moves"), "must be \"highlight\" or \"tap\", not \"" + moves + "\"");
+  c.waitFrame = r.integer("waitFrame", 1, kMaxFrame, 1);
+  c.fedBy = r.text("fedBy", "");
+  if (!c.fedBy.empty() && c.waitFrame == 1)
+    fail(r.at("fedBy"), "needs a \"waitFrame\" after frame 1: the drop sends the puzzle there");
   c.gatedLook = readGatedLook(r, c.clue);
   readPlan(r, c.plan, c.final);
+  if (c.plan.inputOff != 0 && c.plan.inputOff <= c.waitFrame)
+    fail(r.at("inputOff"), "must come after waitFrame (" + std::to_string(c.waitFrame) + "): solving plays from the frame after it");
+  if (c.plan.last != 0 && c.plan.last <= c.waitFrame) fail(r.at("last"), "must come after waitFrame");
+  return c;
+}
+
+SequenceLockConfig readSequenceLock(const Row& r) {
+  SequenceLockConfig c;
+  c.className = r.text("class");
+  c.buttons = r.integer("buttons", 1, 100);
+  c.clue = r.text("clue", "");
+  c.solved = r.text("solved");
+  c.openDelayMs = r.integer("openDelayMs", 0, 60000, 300);
+  c.gatedLook = readGatedLook(r, c.clue);
+  readPlan(r, c.plan, c.final);
+  return c;
+}
+
+LoopingClueConfig readLoopingClue(const Row& r) {
+  LoopingClueConfig c;
+  c.className = r.text("class");
+  c.loopFrom = r.integer("loopFrom", 2, kMaxFrame);
+  c.loopTo = r.integer("loopTo", 1, c.loopFrom - 1);
+  c.heldFrame = r.integer("heldFrame", 2, kMaxFrame);
+  if (c.heldFrame == c.loopFrom) fail(r.at("heldFrame"), "must differ from loopFrom: the loop would leave it at once");
+  c.heldBy = r.text("heldBy", "");
+  c.flag = r.text("flag", "");
   return c;
 }
 
@@ -346,6 +380,7 @@ std::vector<std::string> PatternTable::fieldNames() const {
   }
   for (const auto& s : slidePuzzles) {
     add(s.clue), add(s.solved);
+    if (!s.fedBy.empty()) add(s.fedBy + "Hitted");
     addFinal(s.final);
   }
   for (const auto& t : tapReveals) {
@@ -360,6 +395,14 @@ std::vector<std::string> PatternTable::fieldNames() const {
     add(t.clue), add(t.solved);
     addFinal(t.final);
   }
+  for (const auto& q : sequenceLocks) {
+    add(q.clue), add(q.solved);
+    addFinal(q.final);
+  }
+  for (const auto& l : loopingClues) {
+    add(l.flag);
+    if (!l.heldBy.empty()) add(l.heldBy + "Hitted");
+  }
   return {names.begin(), names.end()};
 }
 
@@ -370,6 +413,7 @@ void PatternTable::setEndDelay(int ms) {
   for (auto& t : tapReveals) t.final.endDelayMs = ms;
   for (auto& c : counterLocks) c.final.endDelayMs = ms;
   for (auto& t : tileSwaps) t.final.endDelayMs = ms;
+  for (auto& q : sequenceLocks) q.final.endDelayMs = ms;
 }
 
 Result<PatternTable> parsePatternTable(std::string_view text, const std::string& where) {
@@ -377,10 +421,10 @@ Result<PatternTable> parsePatternTable(std::string_view text, const std::string&
   if (root.is_discarded()) return Error{where, "is not valid JSON; check brackets, commas and quotes"};
   PatternTable table;
   try {
-    static const std::set<std::string> kLists = {"dropTargets", "dialLocks", "slidePuzzles",
-                                                 "tapReveals", "counterLocks", "tileSwaps"};
-    const char* kListNames = "\"dropTargets\", \"dialLocks\", \"slidePuzzles\", \"tapReveals\", "
-                             "\"counterLocks\" and \"tileSwaps\"";
+    static const std::set<std::string> kLists = {"dropTargets", "dialLocks", "slidePuzzles", "sequenceLocks",
+                                                 "loopingClues", "tapReveals", "counterLocks", "tileSwaps"};
+    const char* kListNames = "\"dropTargets\", \"dialLocks\", \"slidePuzzles\", \"sequenceLocks\", \"loopingClues\", "
+                             "\"tapReveals\", \"counterLocks\" and \"tileSwaps\"";
     if (!root.is_object()) fail("", std::string("must be a JSON object holding ") + kListNames);
     for (auto it = root.begin(); it != root.end(); ++it) {
       if (!kLists.count(it.key()) && it.key()[0] != '_')
@@ -393,8 +437,12 @@ Result<PatternTable> parsePatternTable(std::string_view text, const std::string&
              readDialLock);
     readList(root, "slidePuzzles", table.slidePuzzles,
              withCommon({"class", "slotPrefix", "slots", "tokens", "marks", "unmarked", "neighbours", "startMarks",
-                         "groups", "groupGlows", "goal", "clue", "solved", "gatedLook"}),
+                         "groups", "groupGlows", "goal", "clue", "solved", "moves", "waitFrame", "fedBy", "gatedLook"}),
              readSlidePuzzle);
+    readList(root, "sequenceLocks", table.sequenceLocks, withCommon({"class", "buttons", "clue", "solved", "openDelayMs", "gatedLook"}),
+             readSequenceLock);
+    readList(root, "loopingClues", table.loopingClues,
+             {"class", "loopFrom", "loopTo", "heldFrame", "heldBy", "flag"}, readLoopingClue);
     readList(root, "tapReveals", table.tapReveals, withCommon({"class", "solved", "hand"}), readTapReveal);
     readList(root, "counterLocks", table.counterLocks,
              withCommon({"class", "buttons", "buttonNames", "start", "targets", "event", "hand", "clue", "solved",
@@ -423,6 +471,12 @@ Result<PatternTable> parsePatternTable(std::string_view text, const std::string&
     }
     for (const auto& t : table.tileSwaps) {
       if (!seen.insert(t.className).second) fail("tileSwaps", "class '" + t.className + "' has two rows");
+    }
+    for (const auto& q : table.sequenceLocks) {
+      if (!seen.insert(q.className).second) fail("sequenceLocks", "class '" + q.className + "' has two rows");
+    }
+    for (const auto& l : table.loopingClues) {
+      if (!seen.insert(l.className).second) fail("loopingClues", "class '" + l.className + "' has two rows");
     }
   } catch (const JsonFault& f) {
     return Error{f.place.empty() ? where : where + ": " + f.place, f.reason};

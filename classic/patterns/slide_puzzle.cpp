@@ -54,6 +54,21 @@ Clip* SlidePuzzle::slotClip(int slot) { return part(config_->slotName(slot)); }
 Clip* SlidePuzzle::tokenClip(const Token& t) { return part(t.name); }
 
 void SlidePuzzle::restore() {
+  if (config_->waitFrame == 1) {
+    setUp();
+    return;
+  }
+  // A puzzle inside a target waits on a later frame: it goes there once it has been fed.
+  if (!config_->fedBy.empty() && flag(config_->fedBy + "Hitted")) gotoAndStop(config_->waitFrame);
+}
+
+void SlidePuzzle::arrived(int frame) {
+  if (frame != config_->waitFrame || frame == 1) return;
+  stop();
+  setUp();
+}
+
+void SlidePuzzle::setUp() {
   // The start lists: listed slots occupied, marks from the table, tokens with their start marks.
   slots_.assign(config_->slots, Slot{});
   for (int s = 1; s <= config_->slots; ++s) {
@@ -74,13 +89,17 @@ void SlidePuzzle::restore() {
     gotoAndStop(lastFrame());
     return;
   }
+  const bool tap = config_->moves == SlidePuzzleConfig::Moves::Tap;
   for (const Token& t : tokens_) {
     if (Clip* c = tokenClip(t)) {
       c->setHandCursor(true);
-      c->bind(EventType::Press, this, &SlidePuzzle::onTokenPress);
+      if (tap) c->bind(EventType::Click, this, &SlidePuzzle::onTokenTap);
+      else c->bind(EventType::Press, this, &SlidePuzzle::onTokenPress);
     }
   }
 }
+
+bool SlidePuzzle::waiting() const { return currentFrame() == config_->waitFrame; }
 
 void SlidePuzzle::clearHighlights() {
   for (Slot& s : slots_) {
@@ -96,7 +115,7 @@ void SlidePuzzle::clearHighlights() {
 }
 
 void SlidePuzzle::onTokenPress(Event& e) {
-  if (currentFrame() != 1 || moving_ || !e.currentTarget) return;
+  if (!waiting() || moving_ || !e.currentTarget) return;
   clearHighlights();
   for (size_t i = 0; i < tokens_.size(); ++i) {
     if (tokens_[i].name != e.currentTarget->name()) continue;
@@ -115,8 +134,34 @@ void SlidePuzzle::onTokenPress(Event& e) {
   }
 }
 
+void SlidePuzzle::onTokenTap(Event& e) {
+  if (!waiting() || moving_ || !e.currentTarget) return;
+  for (size_t i = 0; i < tokens_.size(); ++i) {
+    if (tokens_[i].name != e.currentTarget->name()) continue;
+    for (int n : config_->neighbours[tokens_[i].num - 1]) {
+      if (slots_[n - 1].val != 0) continue;
+      Clip* slot = slotClip(n);
+      Clip* token = tokenClip(tokens_[i]);
+      MovieContext* ctx = context();
+      if (!slot || !token || !ctx) return;
+      moving_ = true;
+      setChildrenPointerEnabled(false);
+      TweenSpec spec;
+      spec.to = {{TweenProperty::X, slot->x()}, {TweenProperty::Y, slot->y()}};
+      spec.durationMs = kSlideMs;
+      WeakRef<Clip> self(this);
+      spec.onComplete = [this, self, i, n] {
+        if (self) settle(i, n);
+      };
+      ctx->tween(*token, spec);
+      return;
+    }
+    return;
+  }
+}
+
 void SlidePuzzle::onSlotPress(Event& e) {
-  if (currentFrame() != 1 || moving_ || selected_ < 0 || !e.currentTarget) return;
+  if (!waiting() || moving_ || selected_ < 0 || !e.currentTarget) return;
   int slot = config_->slotNumber(e.currentTarget->name());
   if (slot < 1 || !slots_[slot - 1].lit) return;
   size_t token = static_cast<size_t>(selected_);
@@ -146,14 +191,14 @@ void SlidePuzzle::settle(size_t token, int slot) {
 }
 
 void SlidePuzzle::checkFunc() {
-  if (currentFrame() != 1) return;
+  if (!waiting()) return;
   for (const Token& t : tokens_) {
     auto goal = config_->goal.find(t.name);
     if (goal == config_->goal.end() || t.ans != goal->second) return;
   }
   if (!config_->clue.empty() && !flag(config_->clue)) return;
   setFlag(config_->solved);
-  gotoAndPlay(2);
+  gotoAndPlay(config_->waitFrame + 1);
 }
 
 }  // namespace eq::classic::patterns

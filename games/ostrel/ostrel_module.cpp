@@ -9,6 +9,9 @@ namespace eq {
 namespace ostrel {
 
 namespace {
+const char* const kTablesFile = "games/ostrel/content/ostrel_tables.json";
+const char* const kPuzzlesFile = "games/ostrel/content/ostrel_puzzles.json";
+
 void registerOwnClips(ClassRegistry& classes) {
   classes.add<Clue3Animation>("Clue3Animation");
   classes.add<Clue5Picture>("Clue5Picture");
@@ -16,8 +19,7 @@ void registerOwnClips(ClassRegistry& classes) {
 }  // namespace
 
 Result<std::shared_ptr<const classic::patterns::PatternTable>> ostrelPuzzleTable(int delayedEndMs) {
-  return classic::patterns::gamePuzzleTable(ostrelPuzzlesJson(), "games/ostrel/content/ostrel_puzzles.json",
-                                            delayedEndMs);
+  return classic::patterns::gamePuzzleTable(ostrelPuzzlesJson(), kPuzzlesFile, delayedEndMs);
 }
 
 void registerOstrelClips(ClassRegistry& classes, std::shared_ptr<const classic::patterns::PatternTable> table) {
@@ -29,8 +31,8 @@ void registerOstrelClips(ClassRegistry& classes, std::shared_ptr<const classic::
 
 void registerOstrelModule(ModuleRegistry& registry) {
   classic::patterns::registerClassicModule(
-      registry, {kOstrelModule, ostrel::ostrelTablesJson(), "games/ostrel/content/ostrel_tables.json",
-                 ostrel::ostrelPuzzlesJson(), "games/ostrel/content/ostrel_puzzles.json", &ostrel::registerOwnClips});
+      registry, {kOstrelModule, ostrel::ostrelTablesJson(), ostrel::kTablesFile, ostrel::ostrelPuzzlesJson(), ostrel::kPuzzlesFile,
+                 &ostrel::registerOwnClips});
 }
 
 }  // namespace eq

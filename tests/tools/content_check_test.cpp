@@ -124,9 +124,9 @@ const Break kBreaks[] = {
        for (auto& c : children) {
          if (c["name"] == "invMc") c["frames"] = {3, 5};
        }
-       children.push_back({{"symbol", "Strip"}, {"name", "invMc"}, {"frames", {6, 8}}});
+       children.push_back({{"symbol", "Strip"}, {"name", "invMc"}, {"frames", {6, 10}}});
      },
-     "Tiny.movie.json", "game frames 3..8", "invMc", "over frames 3..5, 6..8 only"},
+     "Tiny.movie.json", "game frames 3..10", "invMc", "over frames 3..5, 6..10 only"},
     {"target_of_the_wrong_pattern", [](Game& g) { symbol(g, "Anim1")["class"] = "SingleDropTarget"; },
      "Tiny.movie.json", "symbol Anim1", "anim1", "is a CountedDropTarget"},
     {"counted_target_without_end", [](Game& g) { symbol(g, "Anim1").erase("labels"); },
@@ -160,6 +160,28 @@ const Break kBreaks[] = {
        row.erase("counter");
      },
      "tiny_puzzles.json", "dropTargets row anim1", "kind", "FlagCountDropTarget"},
+    {"fed_puzzle_without_a_token", [](Game& g) { dropChild(g, "Ring", "t2"); },
+     "Tiny.movie.json", "symbol Ring", "anim3.t2", "missing on frame 2"},
+    {"fed_puzzle_sent_to_the_wrong_frame", [](Game& g) { g.tables["dropTargets"][2]["effectFrame"] = 3; },
+     "tiny_tables.json", "dropTargets[2]", "effectFrame", "waits on frame 2"},
+    {"fed_puzzle_without_its_drop_row",
+     [](Game& g) {
+       g.tables["dropTargets"].erase(2);
+     },
+     "tiny_puzzles.json", "slidePuzzles[0]", "gear1", "no drop-target row"},
+    {"token_covered_where_the_puzzle_waits",
+     [](Game& g) {
+       symbol(g, "Ring")["children"].push_back({{"symbol", "Box"}, {"frames", {2, 5}}});
+     },
+     "Tiny.movie.json", "view \"p9\" (frame 9)", "anim3.t1", "covered at 322,222 by unnamed"},
+    {"sequence_lock_without_a_button", [](Game& g) { dropChild(g, "KeyLock", "b2"); },
+     "Tiny.movie.json", "symbol KeyLock", "keys.b2", "missing on frame 1"},
+    {"sequence_lock_flag_undeclared", [](Game& g) { g.puzzles["sequenceLocks"][0]["solved"] = "open9"; },
+     "tiny_puzzles.json", "sequenceLocks[0].solved", "open9", "not declared"},
+    {"looping_clue_too_short", [](Game& g) { symbol(g, "Spinner")["frames"] = 5; },
+     "Tiny.movie.json", "symbol Spinner", "anim2", "needs frame 6"},
+    {"held_clue_taking_drops_on_frame_one_only", [](Game& g) { g.tables["dropTargets"][1].erase("anyFrame"); },
+     "tiny_tables.json", "dropTargets[1]", "anyFrame", "never rests on frame 1"},
     {"strip_window_under_an_arrow", [](Game& g) { g.tables["variant"]["slotsInView"] = 7; },
      "Tiny.movie.json", "invMc", "invMc.Rbtn", "shows 7 whole slots over x 75..775"},
     {"text_too_small",

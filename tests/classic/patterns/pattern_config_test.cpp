@@ -36,6 +36,22 @@ TEST(PatternConfig, ReadsRowsWithDefaults) {
                                                         "paper1Taken", "s"}));
 }
 
+TEST(PatternConfig, ReadsSequenceLocksLoopingCluesAndFedPuzzles) {
+  auto t = parsePatternTable(R"({
+    "sequenceLocks": [{"class": "Q", "buttons": 3, "clue": "c", "solved": "s", "inputOff": 2, "inputOn": 8, "last": 9}],
+    "loopingClues": [{"class": "C", "loopFrom": 31, "loopTo": 2, "heldFrame": 32, "heldBy": "hammer1", "flag": "c2"}],
+    "slidePuzzles": [{"class": "R", "slots": 2, "tokens": {"a": 1}, "neighbours": {"1": [2]}, "goal": {"a": 1},
+                      "solved": "w", "moves": "tap", "waitFrame": 2, "fedBy": "double1", "inputOff": 3, "inputOn": 5}]})",
+                             "t.json");
+  ASSERT_TRUE(t) << t.error().message();
+  EXPECT_EQ(t->sequenceLocks[0].openDelayMs, 300);
+  EXPECT_EQ(t->sequenceLocks[0].plan.last, 9);
+  EXPECT_EQ(t->loopingClues[0].heldFrame, 32);
+  EXPECT_EQ(t->slidePuzzles[0].moves, SlidePuzzleConfig::Moves::Tap);
+  EXPECT_EQ(t->slidePuzzles[0].waitFrame, 2);
+  EXPECT_EQ(t->fieldNames(), (std::vector<std::string>{"c", "c2", "double1Hitted", "hammer1Hitted", "s", "w"}));
+}
+
 TEST(PatternConfig, BadRowsNameThePlaceAndTheFault) {
   struct Case {
     const char* json;
@@ -89,6 +105,16 @@ TEST(PatternConfig, BadRowsNameThePlaceAndTheFault) {
        "slidePuzzles[0].groups.a"},
       {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "groups": {"a": 1}, "groupGlows": ["pink"], "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s"}]})",
        "slidePuzzles[0].groupGlows[0]"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s", "fedBy": "k"}]})",
+       "slidePuzzles[0].fedBy"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s", "waitFrame": 2, "inputOff": 2, "inputOn": 4}]})",
+       "slidePuzzles[0].inputOff"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s", "moves": "hop"}]})",
+       "slidePuzzles[0].moves"},
+      {R"({"sequenceLocks": [{"class": "Q", "solved": "s"}]})", "sequenceLocks[0].buttons"},
+      {R"({"loopingClues": [{"class": "C", "loopFrom": 31, "loopTo": 2, "heldFrame": 31}]})", "loopingClues[0].heldFrame"},
+      {R"({"loopingClues": [{"class": "C", "loopFrom": 31, "loopTo": 31, "heldFrame": 32}]})", "loopingClues[0].loopTo"},
+      {R"({"loopingClues": [{"class": "C", "loopFrom": 31, "loopTo": 2, "heldFrame": 32, "inputOn": 3}]})", "loopingClues[0].inputOn"},
       {R"({"dialLocks": [{"class": "L", "targets": [2], "solved": "s", "gatedLook": {"dim": true}}]})",
        "dialLocks[0].gatedLook"},
       {R"({"dialLocks": [{"class": "L", "targets": [2], "solved": "s", "clue": "c", "gatedLook": {"dim": false}}]})",

@@ -29,7 +29,8 @@ class PatternClips : public ::testing::Test {
   PatternClips()
       : f_(EQ_PATTERN_TEST_MOVIES, "PatternTest", "patterntest",
            [table = testTable()](ClassRegistry& c) { classic::patterns::registerPatternClasses(c, table); },
-           {"clueA", "solvedA", "solvedB", "gemTaken", "p1Hitted", "p2Hitted", "keyHitted"}, {"countA"}) {}
+           {"clueA", "clueB", "solvedA", "solvedB", "solvedC", "solvedD", "gemTaken", "p1Hitted", "p2Hitted",
+            "keyHitted"}, {"countA"}) {}
 
   Clip* lock() { return f_.find("lock"); }
   // Presses dial dN `times` times.
