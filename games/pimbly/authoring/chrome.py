@@ -140,7 +140,7 @@ def build(doc):
     # side arrows (56 x 84): a wooden tag with an arrow
     for pid, sgn in [('arrow-left', -1), ('arrow-right', 1)]:
         cx = 28
-        pts = [(cx - 14 * sgn, 42), (cx + 10 * sgn, 20), (cx + 10 * sgn, 32), (cx + 20 * sgn, 32), (cx + 20 * sgn, 52), (cx + 10 * sgn, 52), (cx + 10 * sgn, 64)]
+        pts = [(cx + 14 * sgn, 42), (cx - 2 * sgn, 20), (cx - 2 * sgn, 32), (cx - 16 * sgn, 32), (cx - 16 * sgn, 52), (cx - 2 * sgn, 52), (cx - 2 * sgn, 64)]
         doc.piece(pid, 56, 84, '\n'.join([
             rect(2, 6, 52, 76, rx=14, fill='#2a1608', fill_opacity=0.35),
             rect(2, 2, 52, 76, rx=14, fill='url(#c_woodV)', stroke=INK, stroke_width=3),
@@ -175,7 +175,7 @@ def build(doc):
         cx = 24
         doc.piece(pid, 48, 58, '\n'.join([
             rect(2, 2, 44, 54, rx=10, fill='url(#c_brassV)', stroke=INK, stroke_width=2.5),
-            poly([(cx - 9 * sgn, 29), (cx + 7 * sgn, 16), (cx + 7 * sgn, 42)], fill=INK)]))
+            poly([(cx + 9 * sgn, 29), (cx - 7 * sgn, 16), (cx - 7 * sgn, 42)], fill=INK)]))
     doc.piece('thumb', 32, 56, '\n'.join([
         rect(2, 2, 28, 52, rx=12, fill='url(#c_brassV)', stroke=INK, stroke_width=2.5),
         *[line(10, y, 22, y, stroke=INK, stroke_width=2, stroke_opacity=0.6) for y in (20, 28, 36)]]))
