@@ -328,6 +328,15 @@ void Checker::checkCounterLocks() {
       checkFramePlan(*s, inst, row.plan, at);
       checkPlayFrom(*s, inst, 2, row.plan, at);
       checkRowArt(*s, inst, row.gatedLook.sign, 1, "the sign " + at + ".gatedLook shows while its clue is not seen");
+      for (size_t k = 0; k < row.targets.size() && !row.countPrefix.empty(); ++k) {
+        const Placement* t = placedAt(*s->timeline, row.countName(k), 1);
+        const SymbolDef* ts = t ? symbolOf(*t) : nullptr;
+        if (!ts || ts->kind != SymbolDef::Kind::Text) {
+          error(fileOf(s->name), symbolPlace(*s), inst + "." + row.countName(k),
+                t ? "is no text field (" + at + ".counts)" : "is missing on frame 1 (the count " + at + ".counts shows)",
+                "place a text field named " + row.countName(k) + " in " + s->name);
+        }
+      }
       for (size_t k = 0; k < row.targets.size(); ++k) {
         const std::string name = row.buttonName(k);
         const SymbolDef* b = needChildClip(*s, inst, name, 1, "button " + std::to_string(k + 1) + " of " + at);

@@ -1,5 +1,7 @@
 #include "classic/patterns/counter_lock.h"
 
+#include "platform/display/leaves.h"
+
 namespace eq::classic::patterns {
 
 using When = CounterLockConfig::DocumentWhen;
@@ -27,8 +29,17 @@ std::vector<DisplayObject*> CounterLock::controls() {
   return out;
 }
 
+void CounterLock::showCount(size_t index) {
+  if (config_->countPrefix.empty()) return;
+  DisplayObject* o = childByName(config_->countName(index));
+  if (o && o->kind() == ObjectKind::Text) {
+    static_cast<TextField*>(o)->setText(std::to_string(counts_[index] - config_->start));
+  }
+}
+
 void CounterLock::restore() {
   counts_.assign(config_->targets.size(), config_->start);
+  for (size_t i = 0; i < counts_.size(); ++i) showCount(i);
   if (flag(config_->solved)) {
     if (config_->documentWhen != When::Solve) clearDocument();
     gotoAndStop(lastFrame());
@@ -48,6 +59,7 @@ void CounterLock::onButton(Event& e) {
     if (e.currentTarget->name() != config_->buttonName(i)) continue;
     if (auto* b = dynamic_cast<Clip*>(e.currentTarget)) b->gotoAndPlay(2);
     ++counts_[i];
+    showCount(i);
     checkLock();
     return;
   }

@@ -6,7 +6,8 @@
 // document out of the strip (when the row says so), play from frame 2. Counters have no
 // upper bound, so one count too many spoils the combination until the view is entered
 // again. A solved lock goes to its last frame on entry, taking its document out first
-// when the row says "entry" or "solveAndEntry".
+// when the row says "entry" or "solveAndEntry". With "counts", text fields named by that
+// prefix show each button's presses, so the player sees where the count stands.
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,7 @@ class CounterLock final : public PuzzleClip {
   Clip* buttonIfThere(size_t index) const;
   void checkLock();
   void clearDocument();
+  void showCount(size_t index);
 
   std::shared_ptr<const CounterLockConfig> config_;
   std::vector<int> counts_;

@@ -175,6 +175,7 @@ CounterLockConfig readCounterLock(const Row& r) {
     else fail(r.at("event"), "must be \"press\" or \"click\"");
   }
   c.hand = r.boolean("hand", true);
+  if (r.has("counts")) c.countPrefix = namePrefix(r, "counts", "");
   c.clue = r.text("clue", "");
   c.solved = r.text("solved");
   c.document = r.text("document", "");
@@ -445,7 +446,7 @@ Result<PatternTable> parsePatternTable(std::string_view text, const std::string&
              {"class", "loopFrom", "loopTo", "heldFrame", "heldBy", "flag"}, readLoopingClue);
     readList(root, "tapReveals", table.tapReveals, withCommon({"class", "solved", "hand"}), readTapReveal);
     readList(root, "counterLocks", table.counterLocks,
-             withCommon({"class", "buttons", "buttonNames", "start", "targets", "event", "hand", "clue", "solved",
+             withCommon({"class", "buttons", "buttonNames", "start", "targets", "event", "hand", "counts", "clue", "solved",
                          "document", "documentWhen", "gatedLook"}),
              readCounterLock);
     readList(root, "tileSwaps", table.tileSwaps,

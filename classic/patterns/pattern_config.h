@@ -116,6 +116,7 @@ struct CounterLockConfig {
   std::vector<int> targets;  // the counters that open the lock, b1 first
   ButtonEvent event = ButtonEvent::Press;
   bool hand = true;
+  std::string countPrefix;   // text fields prefix + k show button k's presses ("" none)
   std::string clue;
   std::string solved;
   std::string document;
@@ -124,6 +125,7 @@ struct CounterLockConfig {
   FramePlan plan;
   FinalAction final;
   std::string buttonName(size_t index) const { return buttonPrefix + std::to_string(index + 1); }
+  std::string countName(size_t index) const { return countPrefix + std::to_string(index + 1); }
 };
 
 // `TileSwapPuzzle`: tiles whose frame is their picture; a tile and a neighbour trade pictures.

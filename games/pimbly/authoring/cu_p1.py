@@ -111,8 +111,13 @@ def build(c):
           pz.art('drumcase', x=300, y=0),
           pz.art('drumcase-lid', x=295, y=18, tween=True, keys=[key(2, tween=True), key(3, scaleY=0.35, y=10)]),
           place('Item_round5', 'round5', [3, 4], 365, -14, alpha=0.3, tween=True, keys=[key(4, alpha=1, y=-36)])]
+    pz.piece('beat-plate', 64, 30, rect(1, 1, 62, 28, rx=8, fill='#2a170a', stroke='#d2a06a', stroke_width=2))
     for k in range(4):
-        ch.append(place(drums[k], f'b{k + 1}', frames=[1, 4], x=25 + 180 * k, y=150 + (0 if k in (0, 3) else -14)))
+        x, y = 25 + 180 * k, 150 + (0 if k in (0, 3) else -14)
+        ch.append(place(drums[k], f'b{k + 1}', frames=[1, 4], x=x, y=y))
+        # how many beats this drum has had since the view was entered
+        ch.append(pz.art('beat-plate', x=x + 43, y=y + 126))
+        ch.append(txt('0', 64, 26, 20, '#fff4d8', bold=True, name=f'n{k + 1}', x=x + 43, y=y + 127, pointer=False))
     pz.sym('Round5CounterLock', clip(ch, frames=4, cls='Round5CounterLock'))
     c.put('p9', 'Round5CounterLock', 'lock', 0, 90)
 

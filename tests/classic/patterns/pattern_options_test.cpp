@@ -6,6 +6,7 @@
 
 #include "classic/patterns/counter_lock.h"
 #include "classic/patterns/tile_swap_puzzle.h"
+#include "platform/display/leaves.h"
 #include "tests/classic/patterns/pattern_fixture.h"
 
 namespace eq::test {
@@ -74,11 +75,13 @@ TEST_F(PatternOptions, CounterLockOpensOnExactCountsAndClearsItsDocumentAtTheSol
   EXPECT_EQ(lock->count(1), 0);
   tapTimes("lock.b1", 3);  // one too many
   tapTimes("lock.b2", 1);
+  EXPECT_EQ(f_.find<TextField>("lock.n1")->text(), "3");  // the count shows
   EXPECT_FALSE(f_.var().flag("solvedA"));
 
   f_.view("empty");
   f_.view("counter");
   lock = f_.find<CounterLock>("lock");
+  EXPECT_EQ(f_.find<TextField>("lock.n1")->text(), "0");
   tapTimes("lock.b2", 1);
   EXPECT_GT(f_.find("lock.b2")->currentFrame(), 1);  // its press animation
   tapTimes("lock.b1", 2);

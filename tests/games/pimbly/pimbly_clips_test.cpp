@@ -157,6 +157,9 @@ TEST_F(PimblyGame, TheMarbleBoardCountsAMarbleOnlyOnceItHasMovedAndNeverInAPocke
   board = find<SlidePuzzle>("puzzle");
   const size_t n = std::size(kColourSort);
   for (size_t i = 0; i + 1 < n; ++i) move(kColourSort[i][0], kColourSort[i][1]);
+  // Every other marble sorted, the last one waiting in a side pocket: still shut.
+  EXPECT_EQ(board->tokenSlot("a2"), 17);
+  EXPECT_EQ(board->tokenAns("a2"), 0);
   EXPECT_FALSE(var().flag("tank2Hitted"));
   move(kColourSort[n - 1][0], kColourSort[n - 1][1]);
   EXPECT_TRUE(var().flag("tank2Hitted"));
