@@ -25,6 +25,7 @@ struct AppOptions {
   LogLevel logLevel = LogLevel::Info;
   std::string settingsFile;  // empty: <data>/settings.json if it exists
   std::string ads = "none";  // none | demo
+  std::string frameLog;      // one line per presented frame (headless: per drawn frame at width x height)
   bool windowed() const { return !headless && contactSheet.empty(); }
 };
 
@@ -37,7 +38,8 @@ struct ParsedCommandLine {
 
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
-// The movie folder compiled in (the source tree's assets/movies until there is an install).
+// The movie folder used without --assets: the install beside the executable, else the
+// source tree's assets/movies.
 std::string defaultAssetsFolder();
 
 }  // namespace eq::app

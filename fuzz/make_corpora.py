@@ -9,6 +9,7 @@ Run it again when a game is added or its files change, and commit what it writes
              every command aimed at the driver's own test movie
   settings/  the documented example, the defaults, and one file with every key
   classic/   every classic game's content and puzzle tables, and the tests' tables
+  saving/    the saving engine's golden records from its tests
 Hand-written seeds in a corpus (any file whose name starts with "seed-") are kept.
 """
 import json
@@ -119,8 +120,15 @@ def classic():
             shutil.copyfile(path, out / path.name)
 
 
+def saving():
+    out = fresh("saving")
+    for path in sorted((ROOT / "tests" / "saving" / "golden").glob("*.record.json")):
+        shutil.copyfile(path, out / path.name)
+
+
 if __name__ == "__main__":
     movies()
     driver()
     settings()
     classic()
+    saving()

@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev                                    # window, input, audio, events
   libcairo2-dev libpango1.0-dev                  # vector drawing and text
   librsvg2-dev                                   # SVG art drawn through Cairo
+  libzstd-dev                                    # rasters kept packed while off screen
   nlohmann-json3-dev                             # movie files, records, settings
   libcli11-dev                                   # command line
   libgtest-dev libgmock-dev                      # tests
@@ -15,6 +16,10 @@ packages=(
   fonts-dejavu-core                              # the app's fonts
   clang libclang-rt-14-dev                       # libFuzzer targets
   xvfb xauth                                     # running the window headless
+  desktop-file-utils                             # checking the desktop entry of the .deb
+  emscripten                                     # the browser build
+  fonttools python3-brotli                       # the browser build's web fonts
+  chromium nodejs                                # the browser tests (headless, over DevTools)
 )
 
 missing=()
@@ -23,6 +28,9 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# npm may come with the machine's own node build rather than Debian's package.
+command -v npm >/dev/null || missing+=(npm)
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: everything is installed"

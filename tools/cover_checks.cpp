@@ -2,7 +2,10 @@
 // pointer first. Each view is entered in a fresh headless game (nothing taken or
 // solved, input on), and every visible object the player presses there is hit-tested
 // at a point where it draws.
+#include <functional>
+#include <memory>
 #include <optional>
+#include <set>
 
 #include "classic/classic_game.h"
 #include "classic/inventory_strip.h"
@@ -61,10 +64,11 @@ const DisplayObject* branchTo(const DisplayObject& o, const DisplayObject& ances
   return b;
 }
 
-// Whether the target lies in a sibling of `object` of that family (a token on a slot).
-bool inSibling(const DisplayObject* target, const DisplayObject& object, const std::string& family) {
+// Whether the target lies in a sibling of `object` that may cover it (a token on a slot).
+bool inSibling(const DisplayObject* target, const DisplayObject& object,
+               const std::function<bool(const std::string&)>& mayCover) {
   while (target && target->parent() != object.parent()) target = target->parent();
-  return target && classic::splitItemName(target->name()).family == family;
+  return target && mayCover(target->name());
 }
 
 // The covering art as an author finds it (its path, or the unnamed placement and what it
@@ -102,6 +106,70 @@ Cover coverOf(const DisplayObject& leaf, const DisplayObject& object) {
   c.symbol = symbolClip(both)->symbolName();
   c.fix = (front == piece ? "move it" : "move '" + pathOf(*front) + "'") + std::string(" behind ") +
           branchTo(object, *both)->name() + " in " + c.symbol + ", or mark it \"pointer\": false";
+  return c;
+}
+
+// Every puzzle or target clip under `root`, front to back does not matter.
+std::vector<classic::patterns::PuzzleClip*> puzzleClipsIn(DisplayObject& root) {
+  std::vector<classic::patterns::PuzzleClip*> out;
+  for (size_t i = 0; i < root.numChildren(); ++i) {
+    DisplayObject* child = root.childAt(i);
+    if (auto* clip = dynamic_cast<classic::patterns::PuzzleClip*>(child)) {
+      out.push_back(clip);
+    } else {
+      for (auto* inner : puzzleClipsIn(*child)) out.push_back(inner);
+    }
+  }
+  return out;
+}
+
+// What the player presses in a puzzle clip, by its row: the clip itself (a tap reveal) or
+// its named parts, and the reward its last frame offers.
+struct Controls {
+  bool self = false;
+  std::vector<std::pair<std::string, std::string>> parts;  // name, role
+  std::set<std::string> tokens;                            // they may lie on the slots
+  std::string reward;
+};
+
+Controls controlsOf(const classic::patterns::PuzzleClip& clip, const classic::patterns::PatternTable& table) {
+  Controls c;
+  if (const auto* r = table.dropTarget(clip.name())) c.reward = r->final.reward;
+  const std::string& cls = clip.className();
+  for (const auto& r : table.dialLocks) {
+    if (r.className != cls) continue;
+    for (size_t i = 0; i < r.targets.size(); ++i) c.parts.emplace_back(r.dialName(i), "a dial");
+    c.reward = r.final.reward;
+  }
+  for (const auto& r : table.slidePuzzles) {
+    if (r.className != cls) continue;
+    for (int k = 1; k <= r.slots; ++k) c.parts.emplace_back(r.slotName(k), "a slot");
+    for (const auto& [token, slot] : r.tokens) {
+      c.parts.emplace_back(token, "a token");
+      c.tokens.insert(token);
+    }
+    c.reward = r.final.reward;
+  }
+  for (const auto& r : table.sequenceLocks) {
+    if (r.className != cls) continue;
+    for (int k = 1; k <= r.buttons; ++k) c.parts.emplace_back("b" + std::to_string(k), "a button");
+    c.reward = r.final.reward;
+  }
+  for (const auto& r : table.tapReveals) {
+    if (r.className != cls) continue;
+    c.self = true;
+    c.reward = r.final.reward;
+  }
+  for (const auto& r : table.counterLocks) {
+    if (r.className != cls) continue;
+    for (size_t i = 0; i < r.targets.size(); ++i) c.parts.emplace_back(r.buttonName(i), "a button");
+    c.reward = r.final.reward;
+  }
+  for (const auto& r : table.tileSwaps) {
+    if (r.className != cls) continue;
+    for (size_t i = 0; i < r.start.size(); ++i) c.parts.emplace_back(r.tileName(i), "a tile");
+    c.reward = r.final.reward;
+  }
   return c;
 }
 
@@ -143,15 +211,16 @@ void Checker::checkCovers() {
     ClassicGame* main = headless.enter(row.view);
     if (!main) continue;
     Stage& stage = headless.stage();
-    // `mayCover` names a family whose pieces may lie over the object (tokens over slots).
-    auto reaches = [&](DisplayObject* object, const std::string& role, const std::string& mayCover = "") {
+    // `mayCover` accepts the siblings that may lie over the object (tokens over slots).
+    using Covers = std::function<bool(const std::string&)>;
+    auto reaches = [&](DisplayObject* object, const std::string& role, const Covers& mayCover = {}) {
       if (!object || !object->effectivelyVisible()) return;
       checkTapSize(*object, viewPlace(row.view), role);
       std::optional<Point> p = pointOn(*object, stage);
       if (!p) return;
       DisplayObject* target = stage.hitTest(*p);
       if (object->contains(target)) return;
-      if (!mayCover.empty() && inSibling(target, *object, mayCover)) return;
+      if (mayCover && inSibling(target, *object, mayCover)) return;
       const std::string at = std::to_string(static_cast<int>(p->x)) + "," + std::to_string(static_cast<int>(p->y));
       DisplayObject* leaf = frontmostAt(stage, *p);
       if (!leaf || object->contains(leaf) || !symbolClip(leaf)) {
@@ -171,33 +240,38 @@ void Checker::checkCovers() {
     for (const char* nav : {"left_btn", "right_btn", "back_btn", "closebtn"}) reaches(main->childByName(nav), "navigation");
     for (const auto& item : row.items) reaches(main->childByName(item), "an item the view offers");
 
-    // Puzzle and target clips: their dials, buttons, slots and tokens now, their rewards
-    // on their last frames afterwards (sending one there may end the game).
+    // Puzzle and target clips (on the view or inside a clip there): what their rows say
+    // the player presses now, their rewards on their last frames afterwards (sending one
+    // there may end the game).
     struct Reward {
       WeakRef<classic::patterns::PuzzleClip> clip;
       std::string name;
     };
     std::vector<Reward> rewards;
-    for (size_t i = 0; i < main->numChildren(); ++i) {
-      auto* clip = dynamic_cast<classic::patterns::PuzzleClip*>(main->childAt(i));
-      if (!clip) continue;
-      for (size_t k = 0; k < clip->numChildren(); ++k) {
-        DisplayObject* part = clip->childAt(k);
-        classic::ItemName n = classic::splitItemName(part->name());
-        if (n.number < 1) continue;
-        if (n.family == "d") reaches(part, "a dial of " + clip->name());
-        if (n.family == "b") reaches(part, "a button or slot of " + clip->name(), "a");
-        if (n.family == "a") reaches(part, "a token of " + clip->name());
-      }
-      std::string reward;
-      if (const auto* r = puzzles().dropTarget(clip->name())) reward = r->final.reward;
-      for (const auto& r : puzzles().dialLocks) {
-        if (r.className == clip->className()) reward = r.final.reward;
-      }
+    std::vector<WeakRef<classic::patterns::PuzzleClip>> fed;  // puzzles a drop sets up on a later frame
+    auto slideOf = [&](const classic::patterns::PuzzleClip& clip) -> const classic::patterns::SlidePuzzleConfig* {
       for (const auto& r : puzzles().slidePuzzles) {
-        if (r.className == clip->className()) reward = r.final.reward;
+        if (r.className == clip.className()) return &r;
       }
-      if (!reward.empty()) rewards.push_back({WeakRef<classic::patterns::PuzzleClip>(clip), reward});
+      return nullptr;
+    };
+    auto checkParts = [&](classic::patterns::PuzzleClip& clip) {
+      const Controls c = controlsOf(clip, puzzles());
+      if (c.self) reaches(&clip, "the tap reveal " + clip.name());
+      auto isToken = [&c](const std::string& name) { return c.tokens.count(name) != 0; };
+      for (const auto& [name, role] : c.parts) reaches(clip.childByName(name), role + " of " + clip.name(), isToken);
+    };
+    for (classic::patterns::PuzzleClip* clip : puzzleClipsIn(*main)) {
+      checkParts(*clip);
+      if (const auto* slide = slideOf(*clip); slide && slide->waitFrame > 1) fed.emplace_back(clip);
+      const Controls c = controlsOf(*clip, puzzles());
+      if (!c.reward.empty()) rewards.push_back({WeakRef<classic::patterns::PuzzleClip>(clip), c.reward});
+    }
+    for (const auto& clip : fed) {
+      if (!clip || main->currentLabel() != row.view) break;
+      clip->gotoAndStop(slideOf(*clip.get())->waitFrame);
+      main->mouse_enable_fun();
+      if (clip) checkParts(*clip.get());
     }
     for (const Reward& r : rewards) {
       if (!r.clip || main->currentLabel() != row.view) break;

@@ -1,6 +1,9 @@
 #include "tools/game_sources.h"
 
 #include "games/ostrel/ostrel_module.h"
+#include "games/pimbly/pimbly_module.h"
+#include "games/vantor/vantor_module.h"
+#include "games/quenby/quenby_module.h"
 
 namespace eq::tools {
 
@@ -11,6 +14,10 @@ const std::vector<EmbeddedGame>& games() {
   static const std::vector<EmbeddedGame> kGames = {
       {kOstrelModule, ostrel::ostrelTablesJson(), "games/ostrel/content/ostrel_tables.json",
        ostrel::ostrelPuzzlesJson(), "games/ostrel/content/ostrel_puzzles.json", &registerOstrelModule},
+      {kVantorModule, vantor::vantorTablesJson(), vantor::kTablesFile, vantor::vantorPuzzlesJson(), vantor::kPuzzlesFile,
+       &registerVantorModule},
+      {kPimblyModule, pimbly::pimblyTablesJson(), "games/pimbly/content/pimbly_tables.json",
+       pimbly::pimblyPuzzlesJson(), "games/pimbly/content/pimbly_puzzles.json", &registerPimblyModule},
   };
   return kGames;
 }
@@ -28,6 +35,17 @@ std::vector<std::string> embeddedModules() {
   std::vector<std::string> out;
   for (const EmbeddedGame& g : games()) out.push_back(g.module);
   return out;
+}
+
+const EmbeddedSavingGame* embeddedSavingGame(const std::string& module) {
+  static const std::vector<EmbeddedSavingGame> kGames = {
+      {kQuenbyModule, quenby::quenbyRulesJson(), quenby::kRulesFile, quenby::quenbyClipsJson(), quenby::kClipsFile,
+       &registerQuenbyModule},
+  };
+  for (const EmbeddedSavingGame& g : kGames) {
+    if (g.module == module) return &g;
+  }
+  return nullptr;
 }
 
 }  // namespace eq::tools

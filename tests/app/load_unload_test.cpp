@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <sstream>
 
 #include "app/modules.h"
@@ -81,11 +80,8 @@ TEST_F(LoadUnloadTest, EveryGameLeavesNothingBehindWhenItGoesHome) {
   constexpr int kCycles = 25;
   must("tap nextbtn");
   must("wait 100");
-  int games = 0;
   for (int slot = 1; slot <= 4; ++slot) {
-    if (!std::filesystem::exists(EQ_SOURCE_DIR "/assets/movies/Game" + std::to_string(slot) + ".movie.json")) continue;
     SCOPED_TRACE("Game" + std::to_string(slot));
-    ++games;
     quiet();
     const Held before = held();
     size_t busiest = 0;
@@ -108,7 +104,6 @@ TEST_F(LoadUnloadTest, EveryGameLeavesNothingBehindWhenItGoesHome) {
     }
     EXPECT_GT(busiest, 0u) << "the game never ran a sound or a timer of its own before home";
   }
-  EXPECT_GE(games, 1);
 }
 
 }  // namespace
