@@ -12,13 +12,20 @@
 
 namespace eq::test {
 
+// A new folder under the system's temporary folder, named `prefix`_XXXXXX. The test runs
+// of other checkouts on the same machine share that folder, so fixed names collide.
+inline std::string uniqueTempFolder(const std::string& prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "_XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
 class TempFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::setStderrEnabled(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "eq_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    folder_ = uniqueTempFolder("eq_test");
+    ASSERT_FALSE(folder_.empty());
   }
   void TearDown() override {
     std::error_code ec;
