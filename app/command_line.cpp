@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <cmath>
+
 #include <CLI/CLI.hpp>
 
 #include "platform/movie/movie_data.h"
@@ -21,6 +23,16 @@ CLI::Validator pngFile() {
       [](std::string& path) -> std::string {
         if (path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0) return {};
         return "'" + path + "' must be a file name ending in .png";
+      },
+      "");
+}
+// Before the range: a range lets NaN through, as every comparison with it is false.
+CLI::Validator finiteNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        double value = 0;
+        if (CLI::detail::lexical_cast(text, value) && std::isfinite(value)) return {};
+        return "'" + text + "' is not a finite number";
       },
       "");
 }
@@ -50,9 +62,11 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
                      ->type_name("FILE|-");
   auto* shot = cli.add_option("--screenshot", o.screenshot, "Write a PNG after --after ms, then exit")->check(pngFile())->type_name("FILE.png");
   auto* after = cli.add_option("--after", o.afterMs, "Milliseconds before the screenshot (virtual time when headless)")
+                    ->check(finiteNumber())
                     ->check(CLI::Range(0.0, 3600000.0))
                     ->type_name("MS");
   cli.add_option("--shot-scale", o.shotScale, "Screenshots at the stage's design size times this")
+      ->check(finiteNumber())
       ->check(CLI::Range(0.25, 8.0))
       ->capture_default_str();
   auto* sheet = cli.add_option("--contact-sheet", o.contactSheet,
@@ -83,7 +97,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
     out << cli.help();
     return {std::nullopt, 0};
   } catch (const CLI::ParseError& e) {
-    err << "escape-quartet: " << e.what() << " (try --help)\n";
+    err << "escape-quartet: " << oneLine(e.what()) << " (try --help)\n";
     return {std::nullopt, 2};
   }
   parseLogLevel(logLevel, o.logLevel);

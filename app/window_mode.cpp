@@ -104,7 +104,7 @@ class WindowScript {
       return true;
     }
     if (s) return true;
-    err_ << name_ << ':' << lineNumber_ << ": " << s.error().reason << '\n';
+    err_ << oneLine(name_) << ':' << lineNumber_ << ": " << oneLine(s.error().reason) << '\n';
     exitCode_ = 1;
     return false;
   }
@@ -137,7 +137,7 @@ int runWindow(const AppOptions& o, const Environment& env, std::ostream& out, st
   };
   Result<std::unique_ptr<SdlBackend>> opened = SdlBackend::open(bo);
   if (!opened) {
-    err << "escape-quartet: " << opened.error().message() << '\n';
+    reportError(err, opened.error().message());
     return 1;
   }
   SdlBackend& backend = *opened.value();
@@ -146,7 +146,7 @@ int runWindow(const AppOptions& o, const Environment& env, std::ostream& out, st
   if (scripted && o.script != "-") {
     scriptFile.open(o.script);
     if (!scriptFile) {
-      err << "escape-quartet: --script " << o.script << ": cannot be opened; check the path\n";
+      reportError(err, "--script " + o.script + ": cannot be opened; check the path");
       return 2;
     }
   }
@@ -157,7 +157,7 @@ int runWindow(const AppOptions& o, const Environment& env, std::ostream& out, st
   keyTarget = rt.get();
   int code = 0;
   if (Status s = startRootMovie(*rt, env.movie, *renderer, demo.get()); !s) {
-    err << "escape-quartet: " << s.error().message() << '\n';
+    reportError(err, s.error().message());
     code = 1;
   } else if (scripted) {
     ScriptDriver driver(*rt, out, makeScreenshotFn(*renderer, o.shotScale));
@@ -165,11 +165,12 @@ int runWindow(const AppOptions& o, const Environment& env, std::ostream& out, st
     backend.runDriven(*rt, *renderer, [&script] { return script.step(); });
     code = script.exitCode();
   } else {
+    // Out here, not in the block below: the timer calls it after that block has ended.
+    ScreenshotFn shot = makeScreenshotFn(*renderer, o.shotScale);
     if (!o.screenshot.empty()) {
-      ScreenshotFn shot = makeScreenshotFn(*renderer, o.shotScale);
       rt->timers().once(rt->clock().now(), o.afterMs, [&] {
         if (Status s = shot(rt->stage(), o.screenshot); !s) {
-          err << "escape-quartet: screenshot " << o.screenshot << ": " << s.error().message() << '\n';
+          reportError(err, "screenshot " + o.screenshot + ": " + s.error().message());
           code = 1;
         }
         backend.quit();

@@ -22,6 +22,7 @@
 
 #include "platform/base/result.h"
 #include "platform/display/stage.h"
+#include "platform/movie/asset_folder.h"
 #include "platform/movie/class_registry.h"
 #include "platform/movie/loader.h"
 #include "platform/movie/movie_context.h"
@@ -39,6 +40,7 @@ namespace eq {
 
 struct RuntimeConfig {
   std::string movieFolder;                 // where movie files are looked up
+  std::shared_ptr<const AssetFolder> assets;  // or, when set, where they are read from instead
   std::unique_ptr<ClockSource> clock;      // real for the app, virtual for tests
   std::shared_ptr<const ModuleRegistry> modules;
   DeviceServices* device = nullptr;        // defaults to a recording one
@@ -118,7 +120,7 @@ class Runtime final : public MovieHost {
   void dispatchInput(const PointerInput& in);
   void completeLoads();
 
-  std::string movieFolder_;
+  std::shared_ptr<const AssetFolder> assets_;
   Clock clock_;
   std::shared_ptr<const ModuleRegistry> modules_;
   std::unique_ptr<DeviceServices> ownedDevice_;

@@ -173,5 +173,13 @@ TEST_F(AppRun, ContactSheetAndScreenshotWritePngs) {
   EXPECT_TRUE(isPng(file("shot.png")));
 }
 
+// In a window (SDL's dummy video driver in tests) the screenshot is taken by a timer on
+// the real clock, long after the code that set it up has returned.
+TEST_F(AppRun, WindowScreenshotIsWrittenAndTheAppQuits) {
+  AppExit shot = runWith({"--data", data(), "--movie", "Sample", "--screenshot", file("window.png"), "--after", "50"});
+  EXPECT_EQ(shot.code, 0) << shot.err;
+  EXPECT_TRUE(isPng(file("window.png")));
+}
+
 }  // namespace
 }  // namespace eq::app
