@@ -51,6 +51,7 @@ Result<Environment> prepareEnvironment(const AppOptions& o) {
   std::error_code ec;
   if (!fs::is_directory(o.assetsFolder, ec))
     return Error{"assets folder " + o.assetsFolder, "does not exist; give the folder holding the movies with --assets DIR"};
+  logInfo("assets: movies from ", o.assetsFolder);
   if (!o.contactSheet.empty()) {
     env.movie = o.contactSheet;
   } else if (!o.movie.empty()) {

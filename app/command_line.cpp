@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/asset_folder.h"
 #include "platform/movie/movie_data.h"
 
 namespace eq::app {
@@ -38,7 +39,7 @@ CLI::Validator finiteNumber() {
 }
 }  // namespace
 
-std::string defaultAssetsFolder() { return EQ_DEFAULT_ASSETS; }
+std::string defaultAssetsFolder() { return findAssetsFolder(runningExecutable(), EQ_DEFAULT_ASSETS); }
 
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   AppOptions o;

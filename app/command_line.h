@@ -37,7 +37,8 @@ struct ParsedCommandLine {
 
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
-// The movie folder compiled in (the source tree's assets/movies until there is an install).
+// The movie folder used without --assets: the install beside the executable, else the
+// source tree's assets/movies.
 std::string defaultAssetsFolder();
 
 }  // namespace eq::app

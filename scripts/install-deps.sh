@@ -15,6 +15,10 @@ packages=(
   fonts-dejavu-core                              # the app's fonts
   clang libclang-rt-14-dev                       # libFuzzer targets
   xvfb xauth                                     # running the window headless
+  desktop-file-utils                             # checking the desktop entry of the .deb
+  emscripten                                     # the browser build
+  fonttools python3-brotli                       # the browser build's web fonts
+  chromium nodejs                                # the browser tests (headless, over DevTools)
 )
 
 missing=()
@@ -23,6 +27,9 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# npm may come with the machine's own node build rather than Debian's package.
+command -v npm >/dev/null || missing+=(npm)
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: everything is installed"

@@ -25,7 +25,7 @@ Runtime::Runtime(RuntimeConfig config)
       audio_(config.audio ? config.audio : ownedAudio_.get()),
       settings_(config.settings),
       svgMeasure_(std::move(config.svgMeasure)),
-      storage_(std::make_unique<LocalStore>(config.dataFolder)),
+      storage_(std::make_unique<LocalStore>(config.dataFolder, std::move(config.storageFiles))),
       stage_(std::make_unique<Stage>(800, 480, 24)),
       services_{clock_, timers_, tweens_, mixer_, *stage_, *device_, *ads_, *storage_, settings_, *this} {
   audio_->attach(mixer_);

@@ -47,6 +47,7 @@ struct RuntimeConfig {
   AdService* ads = nullptr;                // defaults to the null service
   AudioOutput* audio = nullptr;            // defaults to the null output
   std::string dataFolder;                  // local storage; empty: a store that cannot write out
+  std::unique_ptr<StorageFiles> storageFiles;  // the store's file steps; null: the disk's
   AppSettings settings;
   SvgMeasure svgMeasure;                   // fills in SVG bounds the movie leaves out
 };
