@@ -10,6 +10,7 @@ namespace {
 // Far beyond any desktop of screens, yet keeps sums of positions and sizes in an int.
 constexpr double kMaxCoordinate = 1 << 20;
 constexpr double kMaxSize = 16384;
+constexpr double kMaxFrame = 1000;
 
 std::optional<int> wholeNumber(const Value& v, double lo, double hi) {
   if (!v.isNumber()) return std::nullopt;
@@ -47,6 +48,13 @@ std::optional<sdl::WindowPlacement> loadWindowPlacement(LocalStore& store) {
   }
   p.fullscreen = r.get("fullscreen").asBool(false);
   p.maximized = r.get("maximized").asBool(false);
+  // The frame only adjusts the fit to the screen; a bad one is dropped quietly.
+  std::optional<int> frame[4];
+  const char* kFrameKeys[4] = {"frameTop", "frameLeft", "frameBottom", "frameRight"};
+  for (int i = 0; i < 4; ++i) frame[i] = wholeNumber(r.get(kFrameKeys[i]), 0, kMaxFrame);
+  if (frame[0] && frame[1] && frame[2] && frame[3]) {
+    p.frameTop = *frame[0], p.frameLeft = *frame[1], p.frameBottom = *frame[2], p.frameRight = *frame[3];
+  }
   return p;
 }
 
@@ -63,6 +71,10 @@ Status saveWindowPlacement(LocalStore& store, const sdl::WindowPlacement& p) {
   }
   r.set("fullscreen", p.fullscreen);
   r.set("maximized", p.maximized);
+  r.set("frameTop", p.frameTop);
+  r.set("frameLeft", p.frameLeft);
+  r.set("frameBottom", p.frameBottom);
+  r.set("frameRight", p.frameRight);
   return r.writeOut();
 }
 
@@ -72,15 +84,14 @@ void applyWindowPlacement(const AppOptions& o, const std::optional<sdl::WindowPl
   window.height = o.height;
   window.fullscreen = o.fullscreen;
   if (!remembered) return;
-  const sdl::WindowPlacement& p = *remembered;
+  sdl::WindowPlacement p = *remembered;
   if (!o.widthGiven) window.width = p.width;
   if (!o.heightGiven) window.height = p.height;
   window.sizeRemembered = !o.widthGiven && !o.heightGiven;
   if (!o.fullscreenGiven) window.fullscreen = p.fullscreen;
   // A size asked for is the window's own, not the screen's.
-  window.maximized = p.maximized && !o.widthGiven && !o.heightGiven;
-  window.hasPosition = p.hasPosition;
-  window.x = p.x, window.y = p.y;
+  p.maximized = p.maximized && window.sizeRemembered;
+  window.remembered = p;
 }
 
 }  // namespace eq::app

@@ -46,6 +46,9 @@ struct SdlBackend::Impl {
   bool fullscreen = false;
   int windowedW = 0, windowedH = 0;  // size to return to when leaving fullscreen
   sdl::WindowPlacement normal;       // the last size and place seen out of fullscreen, unmaximised
+  // On X11 the window manager puts the frame, not the inside, where the window is asked
+  // to go; the place kept is the frame's, so a window reopens where it was.
+  bool positionsAreFrames = false;
   bool needsPresent = true;  // the window lost its picture (expose, restore, resize)
   bool outputDirty = true;   // re-read the drawable size before the next draw
   bool fullUpload = true;
@@ -106,24 +109,27 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(const BackendOptions& optio
                                "; is a display available (DISPLAY or WAYLAND_DISPLAY)? For runs without one use --headless"};
   auto impl = std::make_unique<Impl>();
   impl->options = options;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  impl->positionsAreFrames = driver && std::string(driver) == "x11";
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  if (options.maximized) flags |= SDL_WINDOW_MAXIMIZED;
   sdl::WindowPlacement place;
-  place.width = options.width, place.height = options.height;
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-  if (options.hasPosition || options.sizeRemembered) {
-    place.hasPosition = options.hasPosition;
-    place.x = options.x, place.y = options.y;
-    place = sdl::fitToScreens(place, screenAreas(), options.sizeRemembered);
-    if (place.hasPosition) x = place.x, y = place.y;
+  if (options.remembered) {
+    place = *options.remembered;
+    place.width = options.width, place.height = options.height;
+    place = sdl::fitToScreens(place, screenAreas(), options.sizeRemembered, impl->positionsAreFrames);
+    x = place.x, y = place.y;
+    if (place.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+  } else {
+    place.width = options.width, place.height = options.height;
   }
   impl->window = SDL_CreateWindow(options.title.c_str(), x, y, place.width, place.height, flags);
   if (!impl->window) return Error{"window", std::string("could not be made: ") + SDL_GetError()};
   impl->fullscreen = options.fullscreen;
   impl->normal = place;
   impl->windowedW = place.width, impl->windowedH = place.height;
-  if (!options.fullscreen && !options.maximized) impl->noteNormalPlacement();
+  if (!options.fullscreen && !place.maximized) impl->noteNormalPlacement();
   sdl::setWindowIcon(impl->window, options.iconSvg);
   SDL_SetWindowMinimumSize(impl->window, 160, 96);
   impl->useSurface = surfaceSuits(impl->window);
@@ -168,6 +174,11 @@ void SdlBackend::Impl::noteNormalPlacement() {
   SDL_GetWindowPosition(window, &normal.x, &normal.y);
   SDL_GetWindowSize(window, &normal.width, &normal.height);
   normal.hasPosition = true;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0) return;
+  // Until the window manager has framed the window the frame is not known: keep the last.
+  normal.frameTop = top, normal.frameLeft = left, normal.frameBottom = bottom, normal.frameRight = right;
+  if (positionsAreFrames) normal.x -= left, normal.y -= top;
 }
 
 void SdlBackend::Impl::setFullscreen(bool on) {

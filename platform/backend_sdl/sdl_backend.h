@@ -7,6 +7,7 @@
 // then audio().detach() and destroy the Runtime (its movies unload) before the backend.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,12 +25,10 @@ class Runtime;
 struct BackendOptions {
   int width = 960, height = 576;  // window size in window units
   bool fullscreen = false;
-  // From the last run (sdl::WindowPlacement): where the window was (none: centred), if it
-  // was maximised, and whether the size is the remembered one, which is shrunk to fit a
-  // smaller screen. The window is kept on the screens there are now.
-  bool hasPosition = false;
-  int x = 0, y = 0;
-  bool maximized = false;
+  // The window as the last run left it: its place, frame and maximised state are used,
+  // kept on the screens there are now (width, height and fullscreen above say the rest).
+  // With `sizeRemembered` the size is the remembered one too, shrunk to fit a smaller screen.
+  std::optional<sdl::WindowPlacement> remembered;
   bool sizeRemembered = false;
   std::string title = "Escape Quartet";
   // The window's icon: a whole SVG document (empty: the system's icon). Read at open().

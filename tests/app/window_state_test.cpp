@@ -15,9 +15,14 @@ sdl::WindowPlacement placed(int x, int y, int w, int h, bool fullscreen = false,
   return {w, h, true, x, y, fullscreen, maximized};
 }
 
+sdl::WindowPlacement framed(sdl::WindowPlacement p, int top, int side) {
+  p.frameTop = top, p.frameLeft = p.frameRight = p.frameBottom = side;
+  return p;
+}
+
 TEST_F(WindowStateTest, RoundTripsThroughTheDataFolder) {
   const sdl::WindowPlacement kept[] = {placed(120, 80, 1280, 720), placed(-1600, 40, 800, 480, true, false),
-                                       placed(10, 20, 960, 576, false, true)};
+                                       framed(placed(10, 20, 960, 576, false, true), 24, 2)};
   for (const sdl::WindowPlacement& p : kept) {
     {
       LocalStore store(folder_);
@@ -42,9 +47,10 @@ TEST_F(WindowStateTest, ASavedSizeLargerThanTheScreenIsClamped) {
   BackendOptions window;
   applyWindowPlacement(cli, loadWindowPlacement(store), window);
   ASSERT_TRUE(window.sizeRemembered);
-  sdl::WindowPlacement opened = sdl::fitToScreens({window.width, window.height, window.hasPosition, window.x, window.y},
-                                                  {{0, 0, 1366, 768}}, window.sizeRemembered);
-  EXPECT_EQ(opened, placed(0, 0, 1366, 768));
+  ASSERT_TRUE(window.remembered);
+  sdl::WindowPlacement asked = *window.remembered;
+  asked.width = window.width, asked.height = window.height;
+  EXPECT_EQ(sdl::fitToScreens(asked, {{0, 0, 1366, 768}}, window.sizeRemembered), placed(0, 0, 1366, 768));
 }
 
 // An unreadable file is set aside by the store; values out of range are left out. Either
@@ -106,15 +112,15 @@ TEST_F(WindowStateTest, TheCommandLineWins) {
     EXPECT_EQ(w.width, c.width);
     EXPECT_EQ(w.height, c.height);
     EXPECT_EQ(w.fullscreen, c.fullscreen);
-    EXPECT_EQ(w.maximized, c.maximized);
     EXPECT_EQ(w.sizeRemembered, c.sizeRemembered);
-    EXPECT_TRUE(w.hasPosition);
-    EXPECT_EQ(w.x, 300);
+    ASSERT_TRUE(w.remembered);
+    EXPECT_EQ(w.remembered->maximized, c.maximized);
+    EXPECT_EQ(w.remembered->x, 300);
   }
   // Nothing remembered: the command line's size, centred.
   BackendOptions first;
   applyWindowPlacement(AppOptions{}, std::nullopt, first);
-  EXPECT_FALSE(first.hasPosition);
+  EXPECT_FALSE(first.remembered);
   EXPECT_EQ(first.width, 960);
 }
 

@@ -44,11 +44,33 @@ TEST(WindowPlacement, ARememberedWindowIsKeptOnTheScreensThereAreNow) {
   }
 }
 
+// With the window manager's frame (a 20 px title bar, 1 px borders) the whole framed
+// window is fitted: by its frame's top-left on X11, by its inside's elsewhere.
+TEST(WindowPlacement, TheFrameIsOnTheScreenToo) {
+  WindowPlacement big = at(0, 0, 3000, 2000);
+  big.frameTop = 20, big.frameLeft = big.frameRight = big.frameBottom = 1;
+  const std::vector<ScreenArea> one = {{0, 0, 1600, 900}};
+  WindowPlacement asFrame = fitToScreens(big, one, true, true);
+  EXPECT_EQ(asFrame.width, 1598);
+  EXPECT_EQ(asFrame.height, 879);
+  EXPECT_EQ(asFrame.x, 0);
+  EXPECT_EQ(asFrame.y, 0);
+  WindowPlacement asInside = fitToScreens(big, one, true, false);
+  EXPECT_EQ(asInside.width, 1598);
+  EXPECT_EQ(asInside.x, 1);
+  EXPECT_EQ(asInside.y, 20);
+  WindowPlacement corner = at(1500, 850, 400, 300);
+  corner.frameTop = 20, corner.frameLeft = corner.frameRight = corner.frameBottom = 1;
+  WindowPlacement moved = fitToScreens(corner, one, true, true);
+  EXPECT_EQ(moved.x, 1600 - 402);
+  EXPECT_EQ(moved.y, 900 - 321);
+}
+
 TEST(WindowPlacement, NoPositionIsCentredAndStatesAreKept) {
   WindowPlacement p;
   p.width = 4000, p.height = 3000, p.fullscreen = true, p.maximized = true;
   WindowPlacement got = fitToScreens(p, kTwoScreens, true);
-  EXPECT_EQ(got, (WindowPlacement{1920, 1050, true, 0, 30, true, true}));
+  EXPECT_EQ(got, (WindowPlacement{1920, 1050, true, 0, 30, true, true}));  // no frame known
   p.width = 960, p.height = 576;
   got = fitToScreens(p, kTwoScreens, true);
   EXPECT_EQ(got.x, 480);
