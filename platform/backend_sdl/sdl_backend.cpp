@@ -21,6 +21,8 @@ namespace eq {
 namespace {
 // Longest sleep on a still screen; one wake-up a second costs nothing measurable.
 constexpr double kMaxSleepMs = 1000;
+// While a link's opener runs, how often the loop looks whether it has failed.
+constexpr int kLinkPollMs = 100;
 
 }  // namespace
 
@@ -255,8 +257,10 @@ void SdlBackend::Impl::waitEvents(double ms, Runtime& rt, bool driven) {
   SDL_Event e;
   int timeout = ms <= 0 ? 0 : static_cast<int>(std::ceil(std::min(ms, kMaxSleepMs)));
   bool presentPending = needsPresent && activity.drawable();  // a minimised window waits for restore
+  if (device.linksPending()) timeout = std::min(timeout, kLinkPollMs);
   if (timeout > 0 && !presentPending && SDL_WaitEventTimeout(&e, timeout)) handle(e, rt, driven);
   while (!quit && SDL_PollEvent(&e)) handle(e, rt, driven);
+  if (device.pollLinks()) needsPresent = true;  // a note may be on the stage now
 }
 
 void SdlBackend::Impl::syncOutput(Renderer& r) {

@@ -31,6 +31,7 @@
 #include "platform/services/settings.h"
 #include "platform/sound/audio_output.h"
 #include "platform/sound/mixer.h"
+#include "platform/runtime/stage_note.h"
 #include "platform/storage/local_store.h"
 #include "platform/time/clock.h"
 #include "platform/time/timer_queue.h"
@@ -54,6 +55,9 @@ struct RuntimeConfig {
 
 class Runtime final : public MovieHost {
  public:
+  // Shown at the top of the stage when no browser could be started for a link.
+  static constexpr const char* kLinkFailedNote = "No web browser could be opened for this link.";
+
   explicit Runtime(RuntimeConfig config);
   ~Runtime() override;
   Runtime(const Runtime&) = delete;
@@ -106,6 +110,8 @@ class Runtime final : public MovieHost {
   // The most recently loaded movie still shown by a loader (the hosted game), or the root.
   MovieContext* hostedContext();
   uint64_t framesRun() const { return stage_->frameNumber(); }
+  // The note at the top of the stage (a link that could not be opened).
+  StageNote& note() { return *note_; }
 
  private:
   struct PointerInput {
@@ -138,6 +144,7 @@ class Runtime final : public MovieHost {
   std::unique_ptr<LocalStore> storage_;
   std::unique_ptr<Stage> stage_;
   RuntimeServices services_;
+  std::unique_ptr<StageNote> note_;
   std::map<std::string, std::shared_ptr<const MovieData>> movieCache_;
   std::unique_ptr<MovieContext> rootContext_;
   WeakRef<Clip> rootClip_;

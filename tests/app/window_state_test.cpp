@@ -81,7 +81,9 @@ TEST_F(WindowStateTest, ADamagedFileCostsOnlyTheRememberedWindow) {
     }
     EXPECT_NE(Log::lastLine().find("window"), std::string::npos) << Log::lastLine();
     EXPECT_EQ(Log::lastLine().find('\n'), std::string::npos);
-    if (&c == &cases[0]) EXPECT_TRUE(exists("window.record.json.corrupt-1"));
+    if (&c == &cases[0]) {
+      EXPECT_TRUE(exists("window.record.json.corrupt-1"));
+    }
     ASSERT_TRUE(saveWindowPlacement(store, placed(1, 2, 800, 600)));  // the window closes
     LocalStore next(folder_);
     EXPECT_EQ(loadWindowPlacement(next), placed(1, 2, 800, 600));
