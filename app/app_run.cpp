@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/frame_log.h"
 #include "app/modules.h"
 #include "platform/storage/data_folder.h"
 
@@ -87,6 +88,8 @@ std::unique_ptr<Runtime> makeRuntime(const AppOptions& o, const Environment& env
 
 Status startRootMovie(Runtime& rt, const std::string& movie, Renderer& renderer, DemoAdService* demoAds) {
   if (demoAds) demoAds->connect(rt.clock(), rt.timers());
+  // What the engines say comes next goes to the renderer (which outlives the runtime).
+  rt.prefetch().setSink([&renderer](std::vector<ArtToPrepare> art) { renderer.prepare(std::move(art)); });
   if (Status s = rt.start(movie); !s) return s;
   if (MovieContext* ctx = rt.rootContext()) renderer.setBackground(ctx->movie().background);
   if (demoAds) {
@@ -130,11 +133,22 @@ void runVirtualTime(Runtime& rt, double ms) {
 int runHeadless(const AppOptions& o, const Environment& env, std::ostream& out, std::ostream& err) {
   // Demo ads must outlive the runtime that points at them.
   std::unique_ptr<DemoAdService> demo = o.ads == "demo" ? std::make_unique<DemoAdService>() : nullptr;
+  std::unique_ptr<FrameLog> frameLog;
+  if (!openFrameLog(o.frameLog, frameLog, err)) return 2;
   std::unique_ptr<Renderer> renderer = makeCairoRenderer();
   std::unique_ptr<Runtime> rt = makeRuntime(o, env, {true, nullptr, nullptr, demo.get()});
   if (Status s = startRootMovie(*rt, env.movie, *renderer, demo.get()); !s) {
     reportError(err, s.error().message());
     return 1;
+  }
+  RealClockSource wall;
+  if (frameLog) {
+    // Every frame is drawn as a window of --width x --height would draw it; nothing is shown.
+    renderer->setOutputSize(o.width, o.height);
+    rt->setFrameEndHook([&] {
+      TimeMs start = wall.now();
+      if (renderer->render(rt->stage())) frameLog->write(rt->framesRun(), wall.now() - start, 0);
+    });
   }
   ScreenshotFn shot = makeScreenshotFn(*renderer, o.shotScale);
   if (!o.script.empty()) {

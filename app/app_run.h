@@ -44,8 +44,9 @@ struct RuntimeParts {
 };
 std::unique_ptr<Runtime> makeRuntime(const AppOptions& options, const Environment& env, const RuntimeParts& parts);
 
-// Starts the root movie, gives the renderer its background and puts the demo ads'
-// overlay on top of the stage.
+// Starts the root movie, gives the renderer its background and what the engines say the
+// player can reach next, and puts the demo ads' overlay on top of the stage. The renderer
+// must outlive the runtime.
 Status startRootMovie(Runtime& runtime, const std::string& movie, Renderer& renderer, DemoAdService* demoAds);
 
 // Screenshots at the stage's design size times `scale`.

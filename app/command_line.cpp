@@ -84,6 +84,10 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
       ->capture_default_str();
   cli.add_option("--settings", o.settingsFile, "Settings file (docs/settings.md) [default: <data>/settings.json if there]")
       ->type_name("FILE");
+  auto* frameLog = cli.add_option("--frame-log", o.frameLog,
+                                  "Write 'frame render_ms present_ms' for every presented frame; headless, every "
+                                  "frame is drawn at --width x --height")
+                       ->type_name("FILE");
   cli.add_option("--ads", o.ads, "Ad service: none, or demo panels drawn on the stage")->check(CLI::IsMember({"none", "demo"}))->capture_default_str();
 
   after->needs(shot);
@@ -92,6 +96,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
   script->excludes(shot);
   sheet->excludes(movie)->excludes(script)->excludes(shot)->excludes(headless)->excludes(fullscreen);
   headless->excludes(fullscreen);
+  frameLog->excludes(sheet);
 
   try {
     cli.parse(argc, argv);

@@ -27,6 +27,7 @@ struct AppOptions {
   LogLevel logLevel = LogLevel::Info;
   std::string settingsFile;  // empty: <data>/settings.json if it exists
   std::string ads = "none";  // none | demo
+  std::string frameLog;      // one line per presented frame (headless: per drawn frame at width x height)
   bool windowed() const { return !headless && contactSheet.empty(); }
 };
 

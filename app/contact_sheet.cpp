@@ -12,6 +12,18 @@ namespace {
 constexpr int kCellWidth = 400;
 constexpr int kMaxColumns = 4;
 
+// The clip whose labelled frames are the screens: the main clip, or, when it has no labels
+// (a root that only holds the game clip, as the saving game's does), its first child clip
+// that has some.
+Clip* screensClip(Clip& root) {
+  if (!root.timeline().labels.empty()) return &root;
+  for (size_t i = 0; i < root.numChildren(); ++i) {
+    Clip* child = dynamic_cast<Clip*>(root.childAt(i));
+    if (child && !child->timeline().labels.empty()) return child;
+  }
+  return &root;
+}
+
 std::vector<uint8_t> copyPixels(const PixelView& px, int w, int h) {
   std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4, 0);
   if (!px.data || px.width != w || px.height != h) return out;
@@ -29,11 +41,12 @@ int runContactSheet(const AppOptions& o, const Environment& env, std::ostream& e
     reportError(err, s.error().message());
     return 1;
   }
-  Clip* root = rt->rootClip();
-  if (!root) {
+  Clip* main = rt->rootClip();
+  if (!main) {
     reportError(err, "movie " + env.movie + " has no main clip on the stage");
     return 1;
   }
+  Clip* root = screensClip(*main);
   const Stage& stage = rt->stage();
   int cellW = kCellWidth;
   int cellH = std::clamp(static_cast<int>(std::lround(kCellWidth * stage.stageHeight() / stage.stageWidth())), 1, 4 * kCellWidth);

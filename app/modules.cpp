@@ -2,6 +2,8 @@
 
 #include "app/sample_module.h"
 #include "games/ostrel/ostrel_module.h"
+#include "games/vantor/vantor_module.h"
+#include "games/quenby/quenby_module.h"
 #include "launcher/launcher_module.h"
 
 namespace eq::app {
@@ -12,6 +14,8 @@ std::shared_ptr<const ModuleRegistry> buildModules() {
   // games only by movie name and module name.
   registerLauncherModule(*registry);
   registerOstrelModule(*registry);
+  registerVantorModule(*registry);
+  registerQuenbyModule(*registry);
   registerSampleModule(*registry);
   return registry;
 }

@@ -11,6 +11,7 @@
 #include "launcher/launcher_mc.h"
 #include "app/app_icon.h"
 #include "app/app_run.h"
+#include "app/frame_log.h"
 #include "app/window_state.h"
 #include "platform/backend_sdl/sdl_backend.h"
 
@@ -127,6 +128,8 @@ class WindowScript {
 
 int runWindow(const AppOptions& o, const Environment& env, std::ostream& out, std::ostream& err,
               const ClockSource* startClock) {
+  std::unique_ptr<FrameLog> frameLog;
+  if (!openFrameLog(o.frameLog, frameLog, err)) return 2;
   BackendOptions bo;
   bo.width = o.width;
   bo.height = o.height;
@@ -145,6 +148,11 @@ int runWindow(const AppOptions& o, const Environment& env, std::ostream& out, st
     if (key != "Escape" || !keyTarget) return;
     if (auto* launcher = dynamic_cast<launcher::LauncherMc*>(keyTarget->rootClip())) launcher->resumeFromKey();
   };
+  if (frameLog) {
+    bo.onPresented = [&keyTarget, log = frameLog.get()](double renderMs, double presentMs) {
+      log->write(keyTarget ? keyTarget->framesRun() : 0, renderMs, presentMs);
+    };
+  }
   Result<std::unique_ptr<SdlBackend>> opened = SdlBackend::open(bo);
   if (!opened) {
     reportError(err, opened.error().message());

@@ -1,11 +1,13 @@
 #include "classic/classic_game.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "classic/inventory_strip.h"
 #include "platform/base/log.h"
 #include "platform/display/leaves.h"
 #include "platform/display/stage.h"
+#include "platform/movie/art_prefetch.h"
 #include "platform/movie/movie_context.h"
 #include "platform/services/device_services.h"
 #include "platform/services/settings.h"
@@ -80,6 +82,7 @@ void ClassicGame::gotoView(const std::string& label) {
 
 void ClassicGame::titleFrame() {
   stop();
+  prepareNext("");
   soundStatus = 1;
   bgSnd = "bgsnd";
   context()->after(*this, 1, [this] { startBgFun(); });
@@ -97,6 +100,7 @@ void ClassicGame::goto_play() {
 
 void ClassicGame::instructionsFrame() {
   stop();
+  prepareNext("");
   context()->after(*this, 1, [this] { instBgFun(); });
 }
 
@@ -203,6 +207,56 @@ void ClassicGame::enterView(const std::string& label) {
   }
   for (const auto& f : row->flags) v.setFlag(f);
   if (label == firstMainView()) zoomArray = content_->zoomArray;
+  prepareNext(label);
+}
+
+std::vector<std::string> ClassicGame::nextViews(const std::string& label) {
+  std::vector<std::string> out;
+  auto add = [&out](const std::string& view) {
+    if (!view.empty() && std::find(out.begin(), out.end(), view) == out.end()) out.push_back(view);
+  };
+  const ViewRow* row = content_->view(label);
+  if (!row) {
+    add(firstMainView());  // the title and the instructions lead into the first room
+    return out;
+  }
+  switch (row->kind) {
+    case ViewKind::Main: {
+      ItemName n = splitItemName(label);
+      if (n.number > 1) add("p" + std::to_string(n.number - 1));
+      if (n.number < content_->variant.mainViews) add("p" + std::to_string(n.number + 1));
+      for (int number : row->hotspots) {
+        if (content_->variant.hotspotRouting == HotspotRouting::PerView) {
+          for (const HotspotRow& h : content_->hotspots) {
+            if (h.view == label && h.hotspot == number) add(h.to);
+          }
+        } else if (number >= 0 && number < static_cast<int>(zoomArray.size())) {
+          add("p" + std::to_string(zoomArray[static_cast<size_t>(number)]));
+        }
+      }
+      break;
+    }
+    case ViewKind::CloseUp:
+      for (const BackRow& back : content_->back) {
+        if (std::find(back.closeUps.begin(), back.closeUps.end(), splitItemName(label).number) != back.closeUps.end()) {
+          add(back.to);
+          break;
+        }
+      }
+      break;
+    case ViewKind::Document: add(var().cframe.value_or(firstMainView())); break;
+    case ViewKind::End: break;
+  }
+  for (const StripItem& item : strip_->invArr) {
+    if (item.clip) {
+      if (const DocumentRow* doc = content_->documentFor(item.clip->name())) add(doc->view);
+    }
+  }
+  return out;
+}
+
+void ClassicGame::prepareNext(const std::string& label) {
+  if (MovieContext* ctx = context()) ctx->services().prefetch.prepareFrames(*this, nextViews(label));
 }
 
 void ClassicGame::armHotspots(const ViewRow& row) {

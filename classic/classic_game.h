@@ -73,6 +73,9 @@ class ClassicGame final : public Clip, public ClassicHost {
 
   // Moves the main clip to a view label (its entry actions run before this returns).
   void gotoView(const std::string& label);
+  // The views the player can reach from `label` in one step, nearest first: the main
+  // views beside it, its close-ups, the way back, the documents of items in the strip.
+  std::vector<std::string> nextViews(const std::string& label);
 
   // --- fields -----------------------------------------------------------------------
   double soundStatus = 1;            // 1 sound on, 0 off
@@ -106,6 +109,8 @@ class ClassicGame final : public Clip, public ClassicHost {
   void instructionsFrame();
   void initFrame();
   void enterView(const std::string& label);
+  // Tells the renderer to make ready what `label` leads to.
+  void prepareNext(const std::string& label);
   void endFrame();
   void routeHotspot(Event& e);
   void closeDocument();

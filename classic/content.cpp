@@ -1,6 +1,6 @@
 #include "classic/content.h"
 
-#include "classic/json_fields.h"
+#include "platform/base/json_fields.h"
 
 #include <cmath>
 #include <set>

@@ -15,3 +15,16 @@ function(eq_test name)
   target_compile_definitions(${name} PRIVATE EQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
+
+# eq_read_text(VAR FILE): FILE's text in VAR, read at configure time; configure runs again
+# when the file changes. A missing file gives "" and a warning.
+function(eq_read_text var file)
+  if(EXISTS ${file})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    file(READ ${file} text)
+  else()
+    message(WARNING "${file} is missing; building without it")
+    set(text "")
+  endif()
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()

@@ -12,6 +12,7 @@ targets=(
   driver_script_fuzz:fuzz/driver/corpus
   settings_fuzz:fuzz/settings/corpus
   classic_tables_fuzz:fuzz/classic/corpus
+  record_load_fuzz:fuzz/saving/corpus
 )
 wanted="${EQ_FUZZ_TARGETS:-}"
 names=()

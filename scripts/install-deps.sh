@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev                                    # window, input, audio, events
   libcairo2-dev libpango1.0-dev                  # vector drawing and text
   librsvg2-dev                                   # SVG art drawn through Cairo
+  libzstd-dev                                    # rasters kept packed while off screen
   nlohmann-json3-dev                             # movie files, records, settings
   libcli11-dev                                   # command line
   libgtest-dev libgmock-dev                      # tests

@@ -2,11 +2,20 @@
 // Internal to the content checks: the game under check and lookups over its timelines.
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/content_check.h"
 
 namespace eq::tools::detail {
+
+// A shape in an SVG document that carries element opacity (other than 1).
+struct ShapeOpacity {
+  int line = 0;
+  std::string tag, id, opacity;
+};
+// Single shapes (no child elements) with `opacity`, as an attribute or in `style`.
+std::vector<ShapeOpacity> shapesWithOpacity(std::string_view svg);
 
 class Checker {
  public:
@@ -23,10 +32,17 @@ class Checker {
   void checkDropTargets();
   void checkLocks();
   void checkSlidePuzzles();
+  void checkSequenceLocks();
+  void checkLoopingClues();
+  // A drop target that is a puzzle fed by the drop or an animation held by it, not a
+  // drop-target pattern: checks the row against it; false when the clip is neither.
+  bool checkFedClip(const classic::DropTargetRow& row, const std::string& at, const SymbolDef& clip);
   void checkFields();
   void checkClasses();
   // Plays each view headless: art in front of something the player presses takes its taps.
   void checkCovers();
+  // SVG art that draws slowly (art_checks.cpp).
+  void checkArt();
   // The strip's window of whole slots (as the engine fits it) stays clear of its arrows.
   void checkStripWindow();
   // Text on every screen at least 12 px high (size_checks.cpp).

@@ -39,9 +39,12 @@ std::vector<Problem> Checker::run() {
   checkDropTargets();
   checkLocks();
   checkSlidePuzzles();
+  checkSequenceLocks();
+  checkLoopingClues();
   checkFields();
   checkClasses();
   checkCovers();
+  checkArt();
   checkStripWindow();
   checkTextSizes();
   return out_;

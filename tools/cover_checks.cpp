@@ -2,6 +2,8 @@
 // pointer first. Each view is entered in a fresh headless game (nothing taken or
 // solved, input on), and every visible object the player presses there is hit-tested
 // at a point where it draws.
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "classic/classic_game.h"
@@ -61,10 +63,11 @@ const DisplayObject* branchTo(const DisplayObject& o, const DisplayObject& ances
   return b;
 }
 
-// Whether the target lies in a sibling of `object` of that family (a token on a slot).
-bool inSibling(const DisplayObject* target, const DisplayObject& object, const std::string& family) {
+// Whether the target lies in a sibling of `object` that may cover it (a token on a slot).
+bool inSibling(const DisplayObject* target, const DisplayObject& object,
+               const std::function<bool(const std::string&)>& mayCover) {
   while (target && target->parent() != object.parent()) target = target->parent();
-  return target && classic::splitItemName(target->name()).family == family;
+  return target && mayCover(target->name());
 }
 
 // The covering art as an author finds it (its path, or the unnamed placement and what it
@@ -143,15 +146,16 @@ void Checker::checkCovers() {
     ClassicGame* main = headless.enter(row.view);
     if (!main) continue;
     Stage& stage = headless.stage();
-    // `mayCover` names a family whose pieces may lie over the object (tokens over slots).
-    auto reaches = [&](DisplayObject* object, const std::string& role, const std::string& mayCover = "") {
+    // `mayCover` accepts the siblings that may lie over the object (tokens over slots).
+    using Covers = std::function<bool(const std::string&)>;
+    auto reaches = [&](DisplayObject* object, const std::string& role, const Covers& mayCover = {}) {
       if (!object || !object->effectivelyVisible()) return;
       checkTapSize(*object, viewPlace(row.view), role);
       std::optional<Point> p = pointOn(*object, stage);
       if (!p) return;
       DisplayObject* target = stage.hitTest(*p);
       if (object->contains(target)) return;
-      if (!mayCover.empty() && inSibling(target, *object, mayCover)) return;
+      if (mayCover && inSibling(target, *object, mayCover)) return;
       const std::string at = std::to_string(static_cast<int>(p->x)) + "," + std::to_string(static_cast<int>(p->y));
       DisplayObject* leaf = frontmostAt(stage, *p);
       if (!leaf || object->contains(leaf) || !symbolClip(leaf)) {
@@ -178,17 +182,36 @@ void Checker::checkCovers() {
       std::string name;
     };
     std::vector<Reward> rewards;
+    std::vector<WeakRef<classic::patterns::PuzzleClip>> fed;  // puzzles a drop sets up on a later frame
+    auto slideOf = [&](const classic::patterns::PuzzleClip& clip) -> const classic::patterns::SlidePuzzleConfig* {
+      for (const auto& r : puzzles().slidePuzzles) {
+        if (r.className == clip.className()) return &r;
+      }
+      return nullptr;
+    };
+    auto checkParts = [&](classic::patterns::PuzzleClip& clip) {
+      const classic::patterns::SlidePuzzleConfig* slide = slideOf(clip);
+      for (size_t k = 0; k < clip.numChildren(); ++k) {
+        DisplayObject* part = clip.childAt(k);
+        if (slide) {
+          // Slots by the row's prefix (a token may lie on one), tokens by name.
+          auto isToken = [slide](const std::string& name) { return slide->tokens.count(name) != 0; };
+          if (slide->slotNumber(part->name()) > 0) reaches(part, "a slot of " + clip.name(), isToken);
+          if (isToken(part->name())) reaches(part, "a token of " + clip.name());
+          continue;
+        }
+        classic::ItemName n = classic::splitItemName(part->name());
+        if (n.number < 1) continue;
+        if (n.family == "d") reaches(part, "a dial of " + clip.name());
+        if (n.family == "b") reaches(part, "a button of " + clip.name());
+        if (n.family == "a") reaches(part, "a token of " + clip.name());
+      }
+    };
     for (size_t i = 0; i < main->numChildren(); ++i) {
       auto* clip = dynamic_cast<classic::patterns::PuzzleClip*>(main->childAt(i));
       if (!clip) continue;
-      for (size_t k = 0; k < clip->numChildren(); ++k) {
-        DisplayObject* part = clip->childAt(k);
-        classic::ItemName n = classic::splitItemName(part->name());
-        if (n.number < 1) continue;
-        if (n.family == "d") reaches(part, "a dial of " + clip->name());
-        if (n.family == "b") reaches(part, "a button or slot of " + clip->name(), "a");
-        if (n.family == "a") reaches(part, "a token of " + clip->name());
-      }
+      checkParts(*clip);
+      if (const auto* slide = slideOf(*clip); slide && slide->waitFrame > 1) fed.emplace_back(clip);
       std::string reward;
       if (const auto* r = puzzles().dropTarget(clip->name())) reward = r->final.reward;
       for (const auto& r : puzzles().dialLocks) {
@@ -197,7 +220,16 @@ void Checker::checkCovers() {
       for (const auto& r : puzzles().slidePuzzles) {
         if (r.className == clip->className()) reward = r.final.reward;
       }
+      for (const auto& r : puzzles().sequenceLocks) {
+        if (r.className == clip->className()) reward = r.final.reward;
+      }
       if (!reward.empty()) rewards.push_back({WeakRef<classic::patterns::PuzzleClip>(clip), reward});
+    }
+    for (const auto& clip : fed) {
+      if (!clip || main->currentLabel() != row.view) break;
+      clip->gotoAndStop(slideOf(*clip.get())->waitFrame);
+      main->mouse_enable_fun();
+      if (clip) checkParts(*clip.get());
     }
     for (const Reward& r : rewards) {
       if (!r.clip || main->currentLabel() != row.view) break;

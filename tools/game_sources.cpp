@@ -1,6 +1,8 @@
 #include "tools/game_sources.h"
 
 #include "games/ostrel/ostrel_module.h"
+#include "games/vantor/vantor_module.h"
+#include "games/quenby/quenby_module.h"
 
 namespace eq::tools {
 
@@ -11,6 +13,8 @@ const std::vector<EmbeddedGame>& games() {
   static const std::vector<EmbeddedGame> kGames = {
       {kOstrelModule, ostrel::ostrelTablesJson(), "games/ostrel/content/ostrel_tables.json",
        ostrel::ostrelPuzzlesJson(), "games/ostrel/content/ostrel_puzzles.json", &registerOstrelModule},
+      {kVantorModule, vantor::vantorTablesJson(), vantor::kTablesFile, vantor::vantorPuzzlesJson(), vantor::kPuzzlesFile,
+       &registerVantorModule},
   };
   return kGames;
 }
@@ -28,6 +32,17 @@ std::vector<std::string> embeddedModules() {
   std::vector<std::string> out;
   for (const EmbeddedGame& g : games()) out.push_back(g.module);
   return out;
+}
+
+const EmbeddedSavingGame* embeddedSavingGame(const std::string& module) {
+  static const std::vector<EmbeddedSavingGame> kGames = {
+      {kQuenbyModule, quenby::quenbyRulesJson(), quenby::kRulesFile, quenby::quenbyClipsJson(), quenby::kClipsFile,
+       &registerQuenbyModule},
+  };
+  for (const EmbeddedSavingGame& g : kGames) {
+    if (g.module == module) return &g;
+  }
+  return nullptr;
 }
 
 }  // namespace eq::tools

@@ -1,6 +1,6 @@
 #pragma once
-// The classic games whose tables are compiled into their modules, so the validator can
-// check a movie against exactly what the app runs.
+// The games whose tables are compiled into their modules, so the validator can check a
+// movie against exactly what the app runs.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,5 +23,18 @@ const EmbeddedGame* embeddedGame(const std::string& module);
 
 // Every module embeddedGame knows, for messages.
 std::vector<std::string> embeddedModules();
+
+// A game on the saving engine: its rules and its scene clips' table.
+struct EmbeddedSavingGame {
+  std::string module;            // "quenby"
+  std::string_view rules;
+  std::string rulesFile;
+  std::string_view clips;
+  std::string clipsFile;
+  void (*registerModule)(ModuleRegistry&) = nullptr;
+};
+
+// The saving game of a class module, or null when the module is none.
+const EmbeddedSavingGame* embeddedSavingGame(const std::string& module);
 
 }  // namespace eq::tools

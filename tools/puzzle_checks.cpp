@@ -53,6 +53,7 @@ void Checker::checkDropTargets() {
     fed.insert(row.target);
     const Placement* placed = needOnView(row.view, row.target, at + ", a drop target", true);
     const SymbolDef* s = placed ? clipOf(*placed) : nullptr;
+    if (s && checkFedClip(row, at, *s)) continue;
     const std::string pattern = patternOf(row.kind);
     if (s && s->className != pattern) {
       error(fileOf(s->name), symbolPlace(*s), row.target,
@@ -127,6 +128,45 @@ void Checker::checkDropTargets() {
   }
 }
 
+bool Checker::checkFedClip(const classic::DropTargetRow& row, const std::string& at, const SymbolDef& s) {
+  const std::string& tables = game_.files.tables;
+  // The drop moves the clip to `frame` and stops it; it must take exactly `item`.
+  auto fedOn = [&](const std::string& item, int frame, bool anyFrame, const std::string& rowName) {
+    if (row.kind != DropKind::Single || row.accepts.size() != 1 || row.accepts.front() != item) {
+      error(tables, at, row.target, "runs " + s.className + ", which " + rowName + " feeds with '" + item + "' alone",
+            "make the row a single target accepting " + item);
+    }
+    if (row.effectFrame != frame) {
+      error(tables, at, "effectFrame",
+            "is " + std::to_string(row.effectFrame) + " but " + s.className + " waits on frame " + std::to_string(frame),
+            "set effectFrame to " + std::to_string(frame));
+    }
+    if (row.anyFrame != anyFrame) {
+      error(tables, at, "anyFrame", anyFrame ? "is not set, yet " + s.className + " never rests on frame 1"
+                                             : "is set, yet " + s.className + " takes the drop only on frame 1",
+            anyFrame ? "set \"anyFrame\": true" : "remove anyFrame");
+    }
+  };
+  for (size_t i = 0; i < puzzles().slidePuzzles.size(); ++i) {
+    const auto& p = puzzles().slidePuzzles[i];
+    if (p.className != s.className) continue;
+    if (p.fedBy.empty()) {
+      error(game_.files.puzzles, "slidePuzzles[" + std::to_string(i) + "]", "fedBy",
+            "is missing, yet " + at + " drops items on " + row.target, "give the row the item the drop feeds it");
+    } else {
+      fedOn(p.fedBy, p.waitFrame, false, "slidePuzzles[" + std::to_string(i) + "]");
+    }
+    return true;
+  }
+  for (size_t i = 0; i < puzzles().loopingClues.size(); ++i) {
+    const auto& l = puzzles().loopingClues[i];
+    if (l.className != s.className) continue;
+    fedOn(l.heldBy, l.heldFrame, true, "loopingClues[" + std::to_string(i) + "]");
+    return true;
+  }
+  return false;
+}
+
 std::vector<std::pair<const SymbolDef*, std::string>> Checker::placedPuzzleClips(const std::string& className,
                                                                                    const std::string& at,
                                                                                    const std::string& what) {
@@ -176,11 +216,56 @@ void Checker::checkSlidePuzzles() {
     const std::string at = "slidePuzzles[" + std::to_string(i) + "]";
     for (const auto& [s, inst] : placedPuzzleClips(row.className, at, "puzzle")) {
       checkFramePlan(*s, inst, row.plan, at);
-      for (int k = 1; k <= row.slots; ++k) needChildClip(*s, inst, "b" + std::to_string(k), 1, "slot " + std::to_string(k));
-      for (const auto& [token, slot] : row.tokens) needChildClip(*s, inst, token, 1, "a token");
+      if (row.waitFrame > s->timeline->frameCount) {
+        error(fileOf(s->name), symbolPlace(*s), inst, "has no wait frame " + std::to_string(row.waitFrame) + " (" + at + ")",
+              "give " + s->name + " more frames or correct " + at + ".waitFrame");
+        continue;
+      }
+      // Slots and tokens must be there where the puzzle is set up.
+      const int w = row.waitFrame;
+      for (int k = 1; k <= row.slots; ++k) needChildClip(*s, inst, row.slotName(k), w, "slot " + std::to_string(k));
+      for (const auto& [token, slot] : row.tokens) needChildClip(*s, inst, token, w, "a token");
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
       checkRowArt(*s, inst, row.gatedLook.sign, 1, "the sign " + at + ".gatedLook shows while its clue is not seen");
       checkRowArt(*s, inst, row.final.glint, lastFrameOf(*s, row.plan), "the glint by its reward, " + at + ".rewardGlint");
+      if (row.fedBy.empty()) continue;
+      bool fed = false;
+      for (const auto& t : content().dropTargets) fed = fed || t.target == inst;
+      if (!fed) {
+        error(game_.files.puzzles, at, row.fedBy, "feeds " + inst + ", but no drop-target row of the tables names it",
+              "add a single drop-target row for " + inst + " accepting " + row.fedBy);
+      }
+    }
+  }
+}
+
+void Checker::checkSequenceLocks() {
+  const auto& rows = puzzles().sequenceLocks;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = rows[i];
+    const std::string at = "sequenceLocks[" + std::to_string(i) + "]";
+    for (const auto& [s, inst] : placedPuzzleClips(row.className, at, "lock")) {
+      checkFramePlan(*s, inst, row.plan, at);
+      for (int k = 1; k <= row.buttons; ++k) needChildClip(*s, inst, "b" + std::to_string(k), 1, "button " + std::to_string(k));
+      if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
+      checkRowArt(*s, inst, row.gatedLook.sign, 1, "the sign " + at + ".gatedLook shows while its clue is not seen");
+      checkRowArt(*s, inst, row.final.glint, lastFrameOf(*s, row.plan), "the glint by its reward, " + at + ".rewardGlint");
+    }
+  }
+}
+
+void Checker::checkLoopingClues() {
+  const auto& rows = puzzles().loopingClues;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = rows[i];
+    const std::string at = "loopingClues[" + std::to_string(i) + "]";
+    for (const auto& [s, inst] : placedPuzzleClips(row.className, at, "animation")) {
+      const int needed = std::max(row.loopFrom, row.heldFrame);
+      if (s->timeline->frameCount < needed) {
+        error(fileOf(s->name), symbolPlace(*s), inst,
+              "has " + std::to_string(s->timeline->frameCount) + " frames but " + at + " needs frame " + std::to_string(needed),
+              "give " + s->name + " at least " + std::to_string(needed) + " frames");
+      }
     }
   }
 }
@@ -224,7 +309,21 @@ void Checker::checkFields() {
     std::string at = "slidePuzzles[" + std::to_string(i) + "]";
     flag(row.clue, at + ".clue");
     flag(row.solved, at + ".solved");
+    if (!row.fedBy.empty()) flag(row.fedBy + "Hitted", at + ".fedBy");
     finalAction(row.final, at);
+  }
+  for (size_t i = 0; i < p.sequenceLocks.size(); ++i) {
+    const auto& row = p.sequenceLocks[i];
+    std::string at = "sequenceLocks[" + std::to_string(i) + "]";
+    flag(row.clue, at + ".clue");
+    flag(row.solved, at + ".solved");
+    finalAction(row.final, at);
+  }
+  for (size_t i = 0; i < p.loopingClues.size(); ++i) {
+    const auto& row = p.loopingClues[i];
+    std::string at = "loopingClues[" + std::to_string(i) + "]";
+    flag(row.flag, at + ".flag");
+    if (!row.heldBy.empty()) flag(row.heldBy + "Hitted", at + ".heldBy");
   }
 }
 

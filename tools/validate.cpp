@@ -8,7 +8,10 @@
 
 #include "classic/classic_engine.h"
 #include "classic/patterns/register_patterns.h"
+#include "games/quenby/clip_config.h"
+#include "saving/content.h"
 #include "tools/game_sources.h"
+#include "tools/saving_checks.h"
 
 namespace eq::tools {
 
@@ -140,6 +143,64 @@ std::vector<Problem> validateClassicGame(const ValidateRequest& request, const S
   ClassicGameParts parts{movie.value().get(), &content.value(), table.get(), &classes, files};
   for (Problem& p : checkClassicGame(parts)) problems.push_back(std::move(p));
   return problems;
+}
+
+std::vector<Problem> validateSavingGame(const ValidateRequest& request, const SvgMeasure& measure) {
+  std::vector<Problem> problems;
+  auto movie = loadMovieFile(request.moviePath, measure);
+  if (!movie) {
+    problems.push_back(loadProblem(request.moviePath, movie.error(), "fix the movie so that it loads"));
+    return problems;
+  }
+  GameFiles classicFiles;
+  mapSymbolFiles(request.moviePath, classicFiles);
+  SavingGameFiles files{request.moviePath, "", "", classicFiles.symbolFile};
+  const std::string module = request.module.empty() ? movie.value()->module : request.module;
+  const EmbeddedSavingGame* game = embeddedSavingGame(module);
+  if (!game) {
+    problems.push_back({Problem::Severity::Error, request.moviePath, "module", module, "is no saving game's module",
+                        "check --module"});
+    return problems;
+  }
+  auto source = [&](const std::string& path, std::string_view embedded, const std::string& embeddedFile,
+                    std::string& text, std::string& file) {
+    file = path.empty() ? embeddedFile : path;
+    if (path.empty()) {
+      text = std::string(embedded);
+      return true;
+    }
+    if (readFile(path, text)) return true;
+    problems.push_back({Problem::Severity::Error, path, "", "", "cannot be read", "check the path"});
+    return false;
+  };
+  std::string rulesText, clipsText;
+  if (!source(request.tablesPath, game->rules, game->rulesFile, rulesText, files.rules) ||
+      !source(request.puzzlesPath, game->clips, game->clipsFile, clipsText, files.clips))
+    return problems;
+  auto rules = saving::parseSavingContent(rulesText, files.rules);
+  if (!rules) problems.push_back(loadProblem(files.rules, rules.error(), "fix the row so that the rules parse"));
+  auto clips = quenby::parseClipTable(clipsText, files.clips);
+  if (!clips) problems.push_back(loadProblem(files.clips, clips.error(), "fix the row so that the table parses"));
+  if (!rules || !clips) return problems;
+  ModuleRegistry modules;
+  game->registerModule(modules);
+  auto classes = modules.classesOf(module);
+  SavingGameParts parts{movie.value().get(), &rules.value(), &clips.value(), classes.get(), files};
+  for (Problem& p : checkSavingGame(parts)) problems.push_back(std::move(p));
+  return problems;
+}
+
+std::vector<Problem> validateGame(const ValidateRequest& request, const SvgMeasure& measure) {
+  std::string module = request.module;
+  if (module.empty()) {
+    // Only the module is needed here; a movie that does not load is reported by either check.
+    std::string text;
+    if (readFile(request.moviePath, text)) {
+      nlohmann::json j = nlohmann::json::parse(text, nullptr, false, true);
+      if (j.is_object() && j.contains("module") && j["module"].is_string()) module = j["module"].get<std::string>();
+    }
+  }
+  return embeddedSavingGame(module) ? validateSavingGame(request, measure) : validateClassicGame(request, measure);
 }
 
 }  // namespace eq::tools

@@ -1,5 +1,7 @@
-// classic-validate: checks a classic game's movie against its tables and puzzle table.
+// classic-validate: checks a game's movie against its tables (the classic games' content
+// and puzzle tables, or a saving game's rules and clip table).
 //   classic-validate --movie assets/movies/Game1.movie.json --module ostrel
+//   classic-validate --movie assets/movies/Game4.movie.json --module quenby
 //   classic-validate --movie M.movie.json --tables T.json --puzzles P.json
 // Exit 0 when nothing is wrong (warnings allowed), 1 on problems, 2 on bad arguments.
 #include <iostream>
@@ -12,11 +14,13 @@
 
 int main(int argc, char** argv) {
   eq::tools::ValidateRequest request;
-  CLI::App app{"Checks a classic game's movie against its content and puzzle tables"};
+  CLI::App app{"Checks a game's movie against its content tables"};
   app.add_option("--movie", request.moviePath, "the game's movie file")->required();
   app.add_option("--module", request.module, "the class module (default: the movie's)");
-  app.add_option("--tables", request.tablesPath, "content tables JSON (default: the module's compiled-in tables)");
-  app.add_option("--puzzles", request.puzzlesPath, "puzzle table JSON (default: the module's compiled-in table)");
+  app.add_option("--tables", request.tablesPath,
+                 "content tables JSON, or a saving game's rules (default: the module's compiled-in tables)");
+  app.add_option("--puzzles", request.puzzlesPath,
+                 "puzzle table JSON, or a saving game's clip table (default: the module's compiled-in table)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -24,7 +28,7 @@ int main(int argc, char** argv) {
   }
   // The checks report what they find; the engine's own load-time lines would repeat it.
   eq::Log::setStderrEnabled(false);
-  auto problems = eq::tools::validateClassicGame(request, &eq::measureSvg);
+  auto problems = eq::tools::validateGame(request, &eq::measureSvg);
   int errors = 0;
   for (const auto& p : problems) {
     std::cout << eq::tools::formatProblem(p) << "\n";

@@ -211,6 +211,13 @@
       window.eqRecord = (name, key, json) =>
         Module.ccall('eq_web_record', 'string', ['string', 'string', 'string'], [name, key, json || '']);
       new ResizeObserver(resize).observe(canvas);
+      // Browser zoom and a move to a screen of another pixel density change the ratio alone.
+      window.addEventListener('resize', resize);
+      const watchRatio = () => {
+        matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)')
+            .addEventListener('change', () => { resize(); watchRatio(); }, {once: true});
+      };
+      watchRatio();
       resize();
       window.eqReady = true;
       if (document.hidden || !focused) activity();  // it went to the background while loading

@@ -6,6 +6,11 @@
 // Needs a display (e.g. Xvfb); without one it says so and exits 0.
 //
 //   present_bench [--frames N] [--vsync]
+//   present_bench --blit WxH [--frames N]
+//
+// --blit measures only the floor under any frame of that size: a whole frame copied into
+// the window surface and shown, as the app's window does after a full-screen change.
+// bench/walkthrough/run.py prints it beside the app's frame times from the same run.
 //
 // SDL_RENDER_DRIVER picks the SDL driver (software, opengl, ...); unset, SDL chooses.
 #include <algorithm>
@@ -84,16 +89,55 @@ void printRow(const char* size, const char* what, const Summary& s, const char* 
   std::printf("%-10s %-26s %8.3f %8.3f %8.3f  %s\n", size, what, s.median, s.p99, s.max, note);
 }
 
+// Whole frames copied into the window surface and shown; no rendering.
+int runBlit(int w, int h, int frames) {
+  Result<std::unique_ptr<FramePresenter>> opened = FramePresenter::open(w, h, {FramePresenter::Path::WindowSurface, false});
+  if (!opened) {
+    std::printf("present_bench: no display, nothing measured (%s)\n", opened.error().message().c_str());
+    return 0;
+  }
+  FramePresenter& p = *opened.value();
+  if (p.width() != w || p.height() != h) {
+    std::printf("present_bench: the window came out %dx%d, not %dx%d; nothing measured\n", p.width(), p.height(), w, h);
+    return 1;
+  }
+  // Two frames shown in turn, so every blit really changes the window.
+  std::vector<uint32_t> pixels[2] = {std::vector<uint32_t>(static_cast<size_t>(w) * h, 0xff2a1d14u),
+                                     std::vector<uint32_t>(static_cast<size_t>(w) * h, 0xff3b2e25u)};
+  std::vector<double> ms;
+  const std::vector<Rect> whole = {Rect::of(0, 0, w, h)};
+  for (int f = 0; f < kWarmFrames + frames; ++f) {
+    p.pumpEvents();
+    PixelView view{reinterpret_cast<const uint8_t*>(pixels[f % 2].data()), w, h, w * 4};
+    Clock::time_point t0 = Clock::now();
+    if (Status s = p.present(view, whole); !s) {
+      std::fprintf(stderr, "present_bench: %s\n", s.error().message().c_str());
+      return 1;
+    }
+    if (f >= kWarmFrames) ms.push_back(msBetween(t0, Clock::now()));
+  }
+  Summary s = summarise(ms);
+  std::printf("blit %dx%d: median %.3f p99 %.3f max %.3f ms over %d frames\n", w, h, s.median, s.p99, s.max, frames);
+  return 0;
+}
+
 int run(int argc, char** argv) {
   int frames = 600;
   bool vsync = false;
+  int blitW = 0, blitH = 0;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
       frames = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--vsync") == 0) {
       vsync = true;
+    } else if (std::strcmp(argv[i], "--blit") == 0 && i + 1 < argc) {
+      if (std::sscanf(argv[++i], "%dx%d", &blitW, &blitH) != 2 || blitW < 16 || blitH < 16 || blitW > 16384 ||
+          blitH > 16384) {
+        std::fprintf(stderr, "present_bench: --blit wants a size like 1920x1080\n");
+        return 2;
+      }
     } else {
-      std::fprintf(stderr, "present_bench: unknown argument '%s'; use [--frames N] [--vsync]\n", argv[i]);
+      std::fprintf(stderr, "present_bench: unknown argument '%s'; use [--frames N] [--vsync] or --blit WxH\n", argv[i]);
       return 2;
     }
   }
@@ -102,6 +146,7 @@ int run(int argc, char** argv) {
     return 2;
   }
   Log::setStderrEnabled(false);
+  if (blitW > 0) return runBlit(blitW, blitH, frames);
   const char* asked = std::getenv("SDL_RENDER_DRIVER");
   std::printf("present_bench: %d timed frames per row (after %d warm-up), vsync %s, SDL_RENDER_DRIVER=%s\n", frames,
               kWarmFrames, vsync ? "on" : "off", asked ? asked : "(unset: SDL's choice)");

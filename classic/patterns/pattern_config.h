@@ -11,14 +11,25 @@
 //                      "solved": "coloropen2", "document": "paper1", ..., "reward": "rect1"}],
 //    "slidePuzzles": [{"class": "...", "slots": 24, "tokens": {"a1": 4}, "marks": {"21": 1},
 //                      "neighbours": {"1": [5]}, "goal": {"a1": 1}, "clue": ..., "solved": ..., ...}]}
-// Every row also takes "flag" (set on the last frame), "endDelayMs" and, beside a
-// "reward", "rewardGlint" (the child that sparkles by it until it is taken). Rows with a
-// "clue" also take "gatedLook": {"dim": true, "sign": "padlock"}.
+// Slide puzzles also take "slotPrefix" (default "b"), "unmarked" (slots without a mark),
+// "startMarks" (token -> mark before its first move), "groups" (token -> group) with
+// "groupGlows" (one colour per group), "moves" ("highlight" or "tap": a tap moves a token
+// straight into its free neighbour), "waitFrame" (the frame it is set up and waits on) and
+// "fedBy" (the item whose drop sends it from frame 1 to its wait frame).
+//    "sequenceLocks": [{"class": "...", "buttons": 3, "clue": ..., "solved": ..., "openDelayMs": 300, ...}],
+//    "loopingClues":  [{"class": "...", "loopFrom": 31, "loopTo": 2, "heldFrame": 32, "heldBy": "hammer1",
+//                       "flag": "clueseen2"}]}
+// Every row but a looping clue's also takes the frame plan, "reward", "flag" (set on the
+// last frame), "endGame", "endDelayMs" and, beside a "reward", "rewardGlint" (the child that
+// sparkles by it until it is taken). Rows with a "clue" also take "gatedLook":
+// {"dim": true, "sign": "padlock"}.
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/base/color.h"
 #include "platform/base/result.h"
 
 namespace eq::classic::patterns {
@@ -73,12 +84,30 @@ struct DialLockConfig {
 };
 
 struct SlidePuzzleConfig {
+  // The mark of a slot that carries none: a token resting there matches no goal.
+  static constexpr int kNoMark = -1;
+
   std::string className;
-  int slots = 0;                             // b1..bN
+  std::string slotPrefix = "b";              // slots are named prefix + 1..N
+  int slots = 0;
   std::map<std::string, int> tokens;         // token instance -> start slot
-  std::map<int, int> marks;                  // slot -> its mark (`ans`); others 0
+  std::map<int, int> marks;                  // slot -> its mark (`ans`); others 0, unmarked kNoMark
   std::vector<std::vector<int>> neighbours;  // [slot - 1] -> slots a token there may move to
+  std::map<std::string, int> startMarks;     // token -> mark it carries until it first moves (0 if absent)
+  std::map<std::string, int> groups;         // token -> group 1..groupGlows.size()
+  std::vector<Color> groupGlows;             // outer glow of group n's highlights at [n - 1]; empty: white inner glow
   std::map<std::string, int> goal;           // token -> mark it must carry
+  // Highlight: a press on a token lights its free neighbours, a press on one moves it and
+  // the move settles 301 ms later. Tap: a click moves it into its free neighbour at once
+  // and the move settles when the slide ends.
+  enum class Moves { Highlight, Tap };
+  Moves moves = Moves::Highlight;
+  int waitFrame = 1;    // set up and waiting here; solving plays from the next frame
+  std::string fedBy;    // waitFrame > 1: frame 1 goes on to waitFrame once <fedBy>Hitted is set
+
+  std::string slotName(int slot) const { return slotPrefix + std::to_string(slot); }
+  // The slot number of an instance name (prefix + digits), 0 when it names no slot.
+  int slotNumber(const std::string& name) const;
   std::string clue;
   std::string solved;
   GatedLook gatedLook;
@@ -86,10 +115,32 @@ struct SlidePuzzleConfig {
   FinalAction final;
 };
 
+struct SequenceLockConfig {
+  std::string className;
+  int buttons = 0;       // b1..bN, pressed in that order
+  std::string clue;      // b1 listens only while it is set ("" none)
+  std::string solved;
+  int openDelayMs = 300; // from the last press to the opening
+  GatedLook gatedLook;
+  FramePlan plan;
+  FinalAction final;
+};
+
+struct LoopingClueConfig {
+  std::string className;
+  int loopFrom = 0;     // this frame sends it back to loopTo
+  int loopTo = 1;
+  int heldFrame = 0;    // the frame a drop holds it on: it stops there and sets `flag`
+  std::string heldBy;   // the item whose <item>Hitted sends it to heldFrame on entry
+  std::string flag;
+};
+
 struct PatternTable {
   std::vector<DropTargetConfig> dropTargets;
   std::vector<DialLockConfig> dialLocks;
   std::vector<SlidePuzzleConfig> slidePuzzles;
+  std::vector<SequenceLockConfig> sequenceLocks;
+  std::vector<LoopingClueConfig> loopingClues;
 
   const DropTargetConfig* dropTarget(const std::string& target) const;
   // Every flag and counter a row names (for checking against the game's store).

@@ -11,4 +11,11 @@ class PressButton final : public Clip {
   explicit PressButton(const ClipInit& init);
 };
 
+// `LatchButton`: rests on frame 1; played from frame 2 it runs to its last frame and
+// stays there, so a pressed button shows that it was pressed.
+class LatchButton final : public Clip {
+ public:
+  explicit LatchButton(const ClipInit& init);
+};
+
 }  // namespace eq::classic::patterns

@@ -2,7 +2,9 @@
 
 #include "classic/patterns/dial_lock.h"
 #include "classic/patterns/drop_targets.h"
+#include "classic/patterns/looping_clue.h"
 #include "classic/patterns/press_button.h"
+#include "classic/patterns/sequence_lock.h"
 #include "classic/patterns/slide_puzzle.h"
 
 namespace eq::classic::patterns {
@@ -13,6 +15,7 @@ void registerPatternClasses(ClassRegistry& classes, std::shared_ptr<const Patter
   classes.add("SingleDropTarget",
               [table](const ClipInit& init) { return std::make_unique<SingleDropTarget>(init, table); });
   classes.add<PressButton>("PressButton");
+  classes.add<LatchButton>("LatchButton");
   // Rows share the table's lifetime through aliasing pointers.
   for (const DialLockConfig& row : table->dialLocks) {
     std::shared_ptr<const DialLockConfig> config(table, &row);
@@ -22,6 +25,16 @@ void registerPatternClasses(ClassRegistry& classes, std::shared_ptr<const Patter
     std::shared_ptr<const SlidePuzzleConfig> config(table, &row);
     classes.add(row.className,
                 [config](const ClipInit& init) { return std::make_unique<SlidePuzzle>(init, config); });
+  }
+  for (const SequenceLockConfig& row : table->sequenceLocks) {
+    std::shared_ptr<const SequenceLockConfig> config(table, &row);
+    classes.add(row.className,
+                [config](const ClipInit& init) { return std::make_unique<SequenceLock>(init, config); });
+  }
+  for (const LoopingClueConfig& row : table->loopingClues) {
+    std::shared_ptr<const LoopingClueConfig> config(table, &row);
+    classes.add(row.className,
+                [config](const ClipInit& init) { return std::make_unique<LoopingClue>(init, config); });
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Registers the pattern classes of a game's puzzle table: `CountedDropTarget`,
-// `SingleDropTarget` and `PressButton` under their own names, and every dial-lock and
-// slide-puzzle row as an instance of its pattern under the row's class name.
+// `SingleDropTarget`, `PressButton` and `LatchButton` under their own names, and every
+// dial-lock, slide-puzzle, sequence-lock and looping-clue row as an instance of its
+// pattern under the row's class name.
 #include <memory>
 
 #include "classic/patterns/pattern_config.h"

@@ -7,8 +7,9 @@ namespace eq::classic::patterns {
 
 namespace {
 
-// White inner glow, alpha 1, blur 10 x 10, medium quality.
-Filter highlightGlow() {
+// A free neighbour's highlight: alpha 1, blur 10 x 10, medium quality; white and inside
+// the slot, or outside it in the colour of the pressed token's group.
+Filter highlightGlow(const SlidePuzzleConfig& config, const std::string& token) {
   GlowFilter g;
   g.color = Color::rgb(0xffffff);
   g.alpha = 1;
@@ -16,6 +17,11 @@ Filter highlightGlow() {
   g.strength = 2;
   g.quality = 2;
   g.inner = true;
+  auto group = config.groups.find(token);
+  if (group != config.groups.end()) {
+    g.color = config.groupGlows.at(static_cast<size_t>(group->second - 1));
+    g.inner = false;
+  }
   return g;
 }
 
@@ -49,11 +55,26 @@ int SlidePuzzle::tokenAns(const std::string& token) const {
   return 0;
 }
 
-Clip* SlidePuzzle::slotClip(int slot) { return part("b" + std::to_string(slot)); }
+Clip* SlidePuzzle::slotClip(int slot) { return part(config_->slotName(slot)); }
 Clip* SlidePuzzle::tokenClip(const Token& t) { return part(t.name); }
 
 void SlidePuzzle::restore() {
-  // The start lists: listed slots occupied, marks from the table, tokens unmarked.
+  if (config_->waitFrame == 1) {
+    setUp();
+    return;
+  }
+  // A puzzle inside a target waits on a later frame: it goes there once it has been fed.
+  if (!config_->fedBy.empty() && flag(config_->fedBy + "Hitted")) gotoAndStop(config_->waitFrame);
+}
+
+void SlidePuzzle::arrived(int frame) {
+  if (frame != config_->waitFrame || frame == 1) return;
+  stop();
+  setUp();
+}
+
+void SlidePuzzle::setUp() {
+  // The start lists: listed slots occupied, marks from the table, tokens with their start marks.
   slots_.assign(config_->slots, Slot{});
   for (int s = 1; s <= config_->slots; ++s) {
     slots_[s - 1].num = s;
@@ -62,25 +83,34 @@ void SlidePuzzle::restore() {
   }
   tokens_.clear();
   for (const auto& [name, slot] : config_->tokens) {
-    tokens_.push_back(Token{name, slot, 0});
+    auto start = config_->startMarks.find(name);
+    tokens_.push_back(Token{name, slot, start == config_->startMarks.end() ? 0 : start->second});
     slots_[slot - 1].val = 1;
   }
   selected_ = -1;
   moving_ = false;
+  // A solved puzzle's tokens are pictures: they take no presses on any later visit.
+  if (flag(config_->solved)) {
+    gotoAndStop(lastFrame());
+    return;
+  }
+  const bool tap = config_->moves == SlidePuzzleConfig::Moves::Tap;
   for (const Token& t : tokens_) {
     if (Clip* c = tokenClip(t)) {
       c->setHandCursor(true);
-      c->bind(EventType::Press, this, &SlidePuzzle::onTokenPress);
+      if (tap) c->bind(EventType::Click, this, &SlidePuzzle::onTokenTap);
+      else c->bind(EventType::Press, this, &SlidePuzzle::onTokenPress);
     }
   }
-  if (flag(config_->solved)) gotoAndStop(lastFrame());
 }
+
+bool SlidePuzzle::waiting() const { return currentFrame() == config_->waitFrame; }
 
 void SlidePuzzle::clearHighlights() {
   for (Slot& s : slots_) {
     if (!s.lit) continue;
     s.lit = false;
-    if (DisplayObject* c = childByName("b" + std::to_string(s.num))) {
+    if (DisplayObject* c = childByName(config_->slotName(s.num))) {
       c->setFilters({});
       c->setHandCursor(false);
       c->unbind(EventType::Press, this, &SlidePuzzle::onSlotPress);
@@ -90,7 +120,7 @@ void SlidePuzzle::clearHighlights() {
 }
 
 void SlidePuzzle::onTokenPress(Event& e) {
-  if (currentFrame() != 1 || moving_ || !e.currentTarget) return;
+  if (!waiting() || moving_ || !e.currentTarget) return;
   clearHighlights();
   for (size_t i = 0; i < tokens_.size(); ++i) {
     if (tokens_[i].name != e.currentTarget->name()) continue;
@@ -101,7 +131,7 @@ void SlidePuzzle::onTokenPress(Event& e) {
       Clip* c = slotClip(n);
       if (!c) continue;
       s.lit = true;
-      c->setFilters({highlightGlow()});
+      c->setFilters({highlightGlow(*config_, tokens_[i].name)});
       c->setHandCursor(true);
       c->bind(EventType::Press, this, &SlidePuzzle::onSlotPress);
     }
@@ -109,11 +139,36 @@ void SlidePuzzle::onTokenPress(Event& e) {
   }
 }
 
+void SlidePuzzle::onTokenTap(Event& e) {
+  if (!waiting() || moving_ || !e.currentTarget) return;
+  for (size_t i = 0; i < tokens_.size(); ++i) {
+    if (tokens_[i].name != e.currentTarget->name()) continue;
+    for (int n : config_->neighbours[tokens_[i].num - 1]) {
+      if (slots_[n - 1].val != 0) continue;
+      Clip* slot = slotClip(n);
+      Clip* token = tokenClip(tokens_[i]);
+      MovieContext* ctx = context();
+      if (!slot || !token || !ctx) return;
+      moving_ = true;
+      setChildrenPointerEnabled(false);
+      TweenSpec spec;
+      spec.to = {{TweenProperty::X, slot->x()}, {TweenProperty::Y, slot->y()}};
+      spec.durationMs = kSlideMs;
+      WeakRef<Clip> self(this);
+      spec.onComplete = [this, self, i, n] {
+        if (self) settle(i, n);
+      };
+      ctx->tween(*token, spec);
+      return;
+    }
+    return;
+  }
+}
+
 void SlidePuzzle::onSlotPress(Event& e) {
-  if (currentFrame() != 1 || moving_ || selected_ < 0 || !e.currentTarget) return;
-  const std::string& name = e.currentTarget->name();
-  int slot = name.size() > 1 ? std::atoi(name.c_str() + 1) : 0;
-  if (slot < 1 || slot > config_->slots || !slots_[slot - 1].lit) return;
+  if (!waiting() || moving_ || selected_ < 0 || !e.currentTarget) return;
+  int slot = config_->slotNumber(e.currentTarget->name());
+  if (slot < 1 || !slots_[slot - 1].lit) return;
   size_t token = static_cast<size_t>(selected_);
   Clip* ball = tokenClip(tokens_[token]);
   MovieContext* ctx = context();
@@ -141,14 +196,14 @@ void SlidePuzzle::settle(size_t token, int slot) {
 }
 
 void SlidePuzzle::checkFunc() {
-  if (currentFrame() != 1) return;
+  if (!waiting()) return;
   for (const Token& t : tokens_) {
     auto goal = config_->goal.find(t.name);
     if (goal == config_->goal.end() || t.ans != goal->second) return;
   }
   if (!config_->clue.empty() && !flag(config_->clue)) return;
   setFlag(config_->solved);
-  gotoAndPlay(2);
+  gotoAndPlay(config_->waitFrame + 1);
 }
 
 }  // namespace eq::classic::patterns

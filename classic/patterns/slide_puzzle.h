@@ -1,11 +1,18 @@
 #pragma once
-// `SlidePuzzle`: slots `b1`..`bN` and tokens that slide between neighbouring slots.
-// Each slot has `num`, `val` (1 occupied) and `ans` (its mark); each token has `num`
-// (its slot) and `ans` (the mark of the slot it last moved onto). A press on a token
-// highlights its free neighbours; a press on a highlighted slot slides the token there
-// in 0.3 s with the puzzle's own input off; 301 ms after the press the move settles and
-// the goal check (`checkFunc`) runs: every token carries its goal mark and the clue flag
-// is set -> solved flag, play from frame 2. Tokens start where the asset puts them.
+// `SlidePuzzle`: slots (`b1`..`bN`, or another prefix) and tokens that slide between
+// neighbouring slots. Each slot has `num`, `val` (1 occupied) and `ans` (its mark, or
+// none); each token has `num` (its slot) and `ans` (the mark of the slot it last moved
+// onto, its start mark before that). A press on a token highlights its free neighbours
+// (white inside, or outside in its group's colour); a press on a highlighted slot slides
+// the token there in 0.3 s with the puzzle's own input off; 301 ms after the press the
+// move settles and the goal check (`checkFunc`) runs: every token carries its goal mark
+// and the clue flag is set -> solved flag, play from frame 2. Tokens start where the
+// asset puts them. A solved puzzle takes no presses.
+//
+// Options: "tap" moves (a click slides a token straight into its free neighbour, and the
+// move settles when the slide ends), and a wait frame after 1 for a puzzle that a drop
+// target holds: frame 1 stops and goes on to the wait frame once the target was fed; the
+// puzzle is set up there and plays from the frame after it when solved.
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,14 +40,18 @@ class SlidePuzzle : public PuzzleClip {
 
   void onTokenPress(Event& e);
   void onSlotPress(Event& e);
+  void onTokenTap(Event& e);
   // The goal check.
   void checkFunc();
 
  protected:
   void restore() override;
+  void arrived(int frame) override;
   std::vector<DisplayObject*> controls() override;  // the tokens
 
  private:
+  void setUp();
+  bool waiting() const;
   struct Slot {
     int num = 0, val = 0, ans = 0;
     bool lit = false;

@@ -40,10 +40,27 @@ void SdlAudioOutput::attach(Mixer& mixer) {
     return;
   }
   SDL_PauseAudioDevice(device_, 0);
+  mixer.setOnPlay([this] { resume(); });
   logInfo("audio: device open, ", got.freq, " Hz, ", static_cast<int>(got.channels), " channels");
 }
 
+void SdlAudioOutput::pauseIfSilent() {
+  if (device_ == 0 || paused_ || !mixer_ || !mixer_->channels().empty()) return;
+  SDL_PauseAudioDevice(device_, 1);  // what is already queued ends in silence
+  SDL_LockAudioDevice(device_);      // the audio thread now waits here instead of waking
+  paused_ = true;
+}
+
+void SdlAudioOutput::resume() {
+  if (!paused_) return;
+  paused_ = false;
+  SDL_PauseAudioDevice(device_, 0);
+  SDL_UnlockAudioDevice(device_);
+}
+
 void SdlAudioOutput::detach() {
+  if (mixer_) mixer_->setOnPlay(nullptr);
+  resume();  // the thread must be free to end
   if (device_ != 0) {
     SDL_CloseAudioDevice(device_);  // returns once the callback is done
     device_ = 0;
@@ -57,6 +74,7 @@ void SdlAudioOutput::detach() {
 
 void SdlAudioOutput::advance(double ms) {
   if (device_ == 0 && mixer_) mixer_->advance(ms);
+  if (paused_ && mixer_ && !mixer_->channels().empty()) resume();  // a sound started around the mixer's back
 }
 
 const char* SdlAudioOutput::name() const { return device_ != 0 ? "sdl" : "null"; }

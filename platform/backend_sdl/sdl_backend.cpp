@@ -303,7 +303,10 @@ void SdlBackend::Impl::draw(Runtime& rt, Renderer& r) {
   }
   bool pictureLost = needsPresent;  // expose, restore or resize: the whole window again
   std::vector<SDL_Rect> sent;
-  if (r.render(rt.stage()) || fullUpload) {
+  const TimeMs renderStart = realClock.now();
+  const bool rendered = r.render(rt.stage());
+  const TimeMs renderEnd = realClock.now();
+  if (rendered || fullUpload) {
     PixelView px = r.pixels();
     std::vector<Rect> damage = fullUpload ? std::vector<Rect>{Rect::of(0, 0, texW, texH)} : r.lastDamageRects();
     if (px.data && px.width == texW && px.height == texH) {
@@ -340,6 +343,7 @@ void SdlBackend::Impl::draw(Runtime& rt, Renderer& r) {
     SDL_RenderPresent(sdlRenderer);
   }
   needsPresent = false;
+  if (options.onPresented) options.onPresented(rendered ? renderEnd - renderStart : 0, realClock.now() - renderEnd);
   if (!firstPresented) {
     firstPresented = true;
     if (options.startClock)
@@ -363,8 +367,10 @@ void SdlBackend::run(Runtime& rt, Renderer& r) {
   while (!m.quit) {
     TimeMs now = rt.clock().now();
     TimeMs timerAt = rt.nextTimerTime();
-    TimeMs wakeAt = moving() ? rt.nextFrameTime() : now + kMaxSleepMs;
+    const bool still = !moving();
+    TimeMs wakeAt = still ? now + kMaxSleepMs : rt.nextFrameTime();
     if (timerAt >= 0) wakeAt = std::min(wakeAt, timerAt);
+    if (still) m.audio.pauseIfSilent();
     m.waitEvents(wakeAt - now, rt, false);
     if (m.quit) break;
     now = rt.clock().now();

@@ -40,6 +40,9 @@ struct BackendOptions {
   std::function<void(const std::string& key)> onKey;
   // Measures "first frame presented after N ms" from its zero (the process start).
   const ClockSource* startClock = nullptr;
+  // After every present: how long the render and the copy-and-show took, in real ms
+  // (the render is 0 when the window only showed its last picture again).
+  std::function<void(double renderMs, double presentMs)> onPresented;
 };
 
 class SdlBackend {

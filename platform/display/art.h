@@ -51,6 +51,17 @@ struct SvgArt {
   Rect bounds;            // the element's box in document units; drawn with its top-left at the origin
 };
 
+// A shared piece of leaf art: what a Graphic draws.
+using LeafArt = std::variant<std::shared_ptr<const ShapeArt>, std::shared_ptr<const SvgArt>>;
+
+// Leaf art the player may see soon, and the stage matrix it would be drawn with (local
+// to stage; only its linear part decides the pixels), so a renderer can make it ready
+// ahead of time (Renderer::prepare).
+struct ArtToPrepare {
+  LeafArt art;
+  Matrix stageMatrix;
+};
+
 enum class TextAlign { Left, Center, Right };
 
 struct TextStyle {

@@ -12,7 +12,7 @@ namespace eq {
 
 class Graphic final : public DisplayObject {
  public:
-  using Art = std::variant<std::shared_ptr<const ShapeArt>, std::shared_ptr<const SvgArt>>;
+  using Art = LeafArt;
   explicit Graphic(Art art);
   ObjectKind kind() const override { return ObjectKind::Graphic; }
   std::string className() const override { return "Graphic"; }

@@ -5,6 +5,7 @@
 #include "platform/base/log.h"
 #include "platform/display/leaves.h"
 #include "platform/display/stage.h"
+#include "platform/movie/art_prefetch.h"
 #include "platform/time/clock.h"
 
 namespace eq {
@@ -28,6 +29,7 @@ void MovieContext::shutdown() {
   services_.timers.cancelGroup(id_);
   services_.tweens.cancelGroup(id_);
   services_.mixer.stopOwner(id_);
+  services_.prefetch.forgetMovie(id_);
 }
 
 std::unique_ptr<DisplayObject> MovieContext::createInstance(const std::string& symbol) {

@@ -15,6 +15,7 @@ class DeviceServices;
 class AdService;
 class LocalStore;
 class Loader;
+class ArtPrefetch;
 struct AppSettings;
 
 // Loads movies into loaders; the runtime implements it.
@@ -36,6 +37,7 @@ struct RuntimeServices {
   LocalStore& storage;
   const AppSettings& settings;
   MovieHost& host;
+  ArtPrefetch& prefetch;  // what the player can reach next, for the renderer
 };
 
 }  // namespace eq

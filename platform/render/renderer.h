@@ -4,7 +4,14 @@
 //
 // A frame redraws only what changed: each drawn piece's device bounds are remembered,
 // and a render repaints the union of old and new bounds of changed pieces. Static art is
-// rasterised once per output size and reused.
+// rasterised once per output size and reused, within a memory budget of a few screenfuls.
+//
+// Working ahead: prepare() hands the renderer the art the player can reach next (the
+// engines know it: neighbouring views, close-ups, documents; they give it through
+// ArtPrefetch, platform/movie/art_prefetch.h). A renderer that can work ahead makes it
+// ready while the screen is still (the Cairo renderer on a worker thread that is given
+// only the immutable art and sizes), so a first visit finds it done; one that cannot
+// ignores it. Art neither shown nor prepared is what a renderer drops first.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +22,7 @@
 #include "platform/base/color.h"
 #include "platform/base/geometry.h"
 #include "platform/base/result.h"
+#include "platform/display/art.h"
 
 namespace eq {
 
@@ -31,9 +39,11 @@ struct RenderStats {
   int piecesDrawn = 0;     // leaves and filtered groups painted in the damaged area
   int cacheHits = 0;       // pieces blitted from a cached raster
   int cacheMisses = 0;     // rasters made this frame
-  int liveDraws = 0;       // pieces drawn as vectors (animating scale or rotation, or too big)
+  int liveDraws = 0;       // pieces drawn as vectors or scaled from a raster (animating scale or rotation)
   size_t cacheBytes = 0;   // pixels held by all raster caches
+  size_t cacheBudget = 0;  // what the rasters of leaf art may hold
   int damageRects = 0;
+  int prepared = 0;        // pieces drawn from rasters made ahead of time (prepare) or kept packed
 };
 
 class Renderer {
@@ -56,6 +66,13 @@ class Renderer {
   // a backend that sends only what changed sends these.
   virtual std::vector<Rect> lastDamageRects() const = 0;
   virtual RenderStats stats() const = 0;
+
+  // The art to have ready next, nearest first; replaces the previous list. Cheap: the
+  // work happens later, off the frame. Art too big for one raster is left out.
+  virtual void prepare(std::vector<ArtToPrepare> art) { (void)art; }
+  // Waits until what prepare() asked for is made; the next render takes it in (tests
+  // and tools; a frame never waits).
+  virtual void finishPreparing() {}
 
   // Writes the current frame; slow (tens of ms), keep it out of the frame loop.
   virtual Status writePng(const std::string& path) const = 0;

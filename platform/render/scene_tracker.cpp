@@ -196,6 +196,7 @@ void SceneTracker::walk(const DisplayObject& o, const Ctx& parent) {
     const LinearKey lk = LinearKey::of(c.m);
     for (int64_t v : {lk.a, lk.b, lk.c, lk.d}) sig = hashMix(sig, static_cast<uint64_t>(v));
     r.cached = true;
+    r.tiled = false;
     setUnit(r, p.device().intersected(c.clip), sig);
     r.subtree = r.unit;
     r.children.clear();
@@ -209,12 +210,15 @@ void SceneTracker::walk(const DisplayObject& o, const Ctx& parent) {
     r.stableFrames = fresh ? 1 : (lk == r.lastLinear ? r.stableFrames + 1 : 0);
     r.lastLinear = lk;
     CachedPlacement p = cachedPlacement(c.m, own);
-    bool cached = r.stableFrames >= 1 && rasterFits(p.surface);
+    const bool fits = rasterFits(p.surface);
+    const bool tiles = !fits && tiling_ && !p.surface.empty && p.surface.w * p.surface.h <= kMaxTiledPixels;
+    bool cached = r.stableFrames >= 1 && (fits || tiles);
     Rect bounds = cached ? p.device() : livePlacement(c.m, own);
     uint64_t sig = hashDouble(hashMix(c.sig, ownArtSignature(o)), c.alpha);
     sig = cached ? hashMix(hashMix(hashMix(sig, p.originX), p.originY), 7) : hashMatrix(sig, c.m);
     for (int64_t v : {lk.a, lk.b, lk.c, lk.d}) sig = hashMix(sig, static_cast<uint64_t>(v));
     r.cached = cached;
+    r.tiled = cached && !fits;
     setUnit(r, bounds.intersected(c.clip), sig);
   } else {
     setUnit(r, Rect{}, 0);

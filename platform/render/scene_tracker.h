@@ -62,19 +62,31 @@ class SceneTracker {
     Rect subtree;      // everything drawn by this object and its children
     Rect prevSubtree;
     bool cached = false;  // own content drawn from a raster this frame
+    bool tiled = false;   // ... from several: too big for one (only with setTiling)
     LinearKey lastLinear;
     int stableFrames = 0;
     uint64_t seenFrame = 0;
     std::vector<const DisplayObject*> children;
   };
 
-  // Maximum raster size before a piece is always drawn live, as a multiple of the output area.
+  // Maximum raster size before a piece is always drawn live (or tiled), as a multiple of
+  // the output area.
   static constexpr double kMaxRasterOutputs = 1.5;
+  // Largest piece drawn from tiles, in raster pixels; beyond it a piece is drawn live.
+  static constexpr double kMaxTiledPixels = 1 << 28;
+
+  // Renderers that can draw a big still piece from tiles (each one a raster placed by
+  // the same whole-pixel rule) turn this on; others draw such pieces live.
+  void setTiling(bool on) { tiling_ = on; }
+  // Whether a raster of this size (relative to its origin) is made as one piece.
+  bool rasterFits(const Rect& surface) const;
 
   // Walks the stage; `full` damages the whole output (first frame, new size).
   void update(const Stage& stage, int outWidth, int outHeight, bool full);
   const DamageRegion& damage() const { return damage_; }
   const Record* record(const DisplayObject* o) const;
+  // Every piece drawn in the last update, by object (valid until the tree changes).
+  const std::unordered_map<const DisplayObject*, Record>& records() const { return records_; }
   const std::unordered_set<const DisplayObject*>& masks() const { return masks_; }
   Matrix deviceMatrix() const { return device_; }  // stage to output pixels
   void clear() { records_.clear(); }
@@ -90,7 +102,6 @@ class SceneTracker {
   void setUnit(Record& r, const Rect& bounds, uint64_t sig);
   void checkOrder(const std::vector<const DisplayObject*>& before,
                   const std::vector<const DisplayObject*>& now);
-  bool rasterFits(const Rect& surface) const;
 
   std::unordered_map<const DisplayObject*, Record> records_;
   std::unordered_set<const DisplayObject*> masks_;
@@ -98,6 +109,7 @@ class SceneTracker {
   Matrix device_;
   uint64_t frame_ = 0;
   int outW_ = 0, outH_ = 0;
+  bool tiling_ = false;
 };
 
 }  // namespace eq

@@ -27,7 +27,7 @@ Runtime::Runtime(RuntimeConfig config)
       svgMeasure_(std::move(config.svgMeasure)),
       storage_(std::make_unique<LocalStore>(config.dataFolder, std::move(config.storageFiles))),
       stage_(std::make_unique<Stage>(800, 480, 24)),
-      services_{clock_, timers_, tweens_, mixer_, *stage_, *device_, *ads_, *storage_, settings_, *this} {
+      services_{clock_, timers_, tweens_, mixer_, *stage_, *device_, *ads_, *storage_, settings_, *this, prefetch_} {
   audio_->attach(mixer_);
   lastFrameTime_ = clock_.now();
   note_ = std::make_unique<StageNote>(*stage_, clock_, timers_);
@@ -156,6 +156,7 @@ void Runtime::runFrame() {
   stage_->disposeParked();
   loaders_.erase(std::remove_if(loaders_.begin(), loaders_.end(), [](const WeakRef<Loader>& l) { return !l; }),
                  loaders_.end());
+  if (frameEnd_) frameEnd_();
 }
 
 bool Runtime::needsFrames() const {

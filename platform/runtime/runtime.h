@@ -15,6 +15,7 @@
 // Timers may also run between frames (runDueTimers), so 1 ms timers keep their
 // resolution at a 24 fps frame rate.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -22,6 +23,7 @@
 
 #include "platform/base/result.h"
 #include "platform/display/stage.h"
+#include "platform/movie/art_prefetch.h"
 #include "platform/movie/asset_folder.h"
 #include "platform/movie/class_registry.h"
 #include "platform/movie/loader.h"
@@ -88,6 +90,9 @@ class Runtime final : public MovieHost {
   TimeMs nextTimerTime() const { return timers_.nextDue(); }
   // Whether frames must keep running: clips play, tweens run, loads or input pend.
   bool needsFrames() const;
+  // Runs at the end of every frame, in the render phase; headless runs that render
+  // every frame (--frame-log) draw here. A window draws from its own loop instead.
+  void setFrameEndHook(std::function<void()> hook) { frameEnd_ = std::move(hook); }
 
   // --- MovieHost ---------------------------------------------------------------
   void requestLoad(Loader& loader, const std::string& movieName) override;
@@ -105,6 +110,8 @@ class Runtime final : public MovieHost {
   AdService& ads() { return *ads_; }
   const AppSettings& settings() const { return settings_; }
   RuntimeServices& services() { return services_; }
+  // Where engines say what comes next; the app points it at the renderer.
+  ArtPrefetch& prefetch() { return prefetch_; }
   MovieContext* rootContext() const { return rootContext_.get(); }
   Clip* rootClip() const { return rootClip_.get(); }
   // The most recently loaded movie still shown by a loader (the hosted game), or the root.
@@ -143,6 +150,7 @@ class Runtime final : public MovieHost {
   Mixer mixer_;
   std::unique_ptr<LocalStore> storage_;
   std::unique_ptr<Stage> stage_;
+  ArtPrefetch prefetch_;
   RuntimeServices services_;
   std::unique_ptr<StageNote> note_;
   std::map<std::string, std::shared_ptr<const MovieData>> movieCache_;
@@ -153,6 +161,7 @@ class Runtime final : public MovieHost {
   std::vector<WeakRef<Loader>> loaders_;  // loaders that received a movie, newest last
   TimeMs lastFrameTime_ = 0;
   bool active_ = true;
+  std::function<void()> frameEnd_;
 };
 
 }  // namespace eq

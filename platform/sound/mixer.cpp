@@ -48,11 +48,15 @@ ChannelId Mixer::play(std::string name, SharedSound sound, PlayOptions options) 
   // A channel with nothing to play still ends on the next step, so its completion is reported.
   ch.sound = std::move(sound);
 
-  std::lock_guard lock(mutex_);
-  collectEnded();
-  ch.id = nextId_++;
-  channels_.push_back(std::move(ch));
-  return channels_.back().id;
+  ChannelId id;
+  {
+    std::lock_guard lock(mutex_);
+    collectEnded();
+    id = ch.id = nextId_++;
+    channels_.push_back(std::move(ch));
+  }
+  if (onPlay_) onPlay_();
+  return id;
 }
 
 void Mixer::stop(ChannelId id) {

@@ -4,6 +4,7 @@
 // thread-safe. Channels that end by themselves are kept until the main thread collects
 // them, so the audio thread never frees memory.
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ class Mixer {
   // Starts `sound` on a new channel and returns its id (never 0). A null or empty sound,
   // or an offset past its end, ends at the next render or advance like any other sound.
   ChannelId play(std::string name, SharedSound sound, PlayOptions options = {});
+  // Called on the main thread after every play(), outside the mixer's lock: an output
+  // that paused its device while all was silent wakes it here.
+  void setOnPlay(std::function<void()> onPlay) { onPlay_ = std::move(onPlay); }
   // Stops one channel at once; it is not reported by takeFinished() (one that already ended
   // by itself still is). Unknown ids are ignored.
   void stop(ChannelId id);
@@ -85,6 +89,7 @@ class Mixer {
   std::vector<Channel> channels_;
   std::vector<ChannelId> finished_;
   ChannelId nextId_ = 1;
+  std::function<void()> onPlay_;
   double advanceCarry_ = 0;  // fraction of a frame left over by advance()
 };
 

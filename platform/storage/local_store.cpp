@@ -152,6 +152,24 @@ Status Record::writeOut() {
   return okStatus();
 }
 
+Status Record::clearAndWriteOut() {
+  values_.clear();
+  std::string path = store_.pathOf(name_);
+  StorageFiles& files = *store_.files_;
+  // Without a backup, a cut from here on leaves either the old record or an empty one.
+  files.remove(path + ".bak");
+  std::string temp = path + ".tmp";
+  Status step = files.writeNew(temp, recordText(values_));
+  if (step) step = files.replace(temp, path);
+  if (step) step = files.syncFolder(store_.folder_);
+  if (step) return okStatus();
+  files.remove(temp);
+  files.remove(path);  // an absent record reads as empty too
+  (void)files.syncFolder(store_.folder_);
+  logError("storage: clearing record '", name_, "' failed (", step.error().message(), "); its file was removed");
+  return Error{path, "clearing failed (" + step.error().message() + ")"};
+}
+
 LocalStore::LocalStore(std::string folder, std::unique_ptr<StorageFiles> files)
     : folder_(std::move(folder)), files_(files ? std::move(files) : makeDiskFiles()) {}
 

@@ -38,6 +38,12 @@ class Record {
   // the failure is logged and returned.
   Status writeOut();
 
+  // Removes every key and, at once, the record's copies on disk, backup included, so that
+  // no later open (after a crash too) brings the old values back. The backup goes first;
+  // if the empty record cannot be written, the record file is removed instead. Failures
+  // are logged and returned; the values are cleared in memory either way.
+  Status clearAndWriteOut();
+
  private:
   friend class LocalStore;
   void load();

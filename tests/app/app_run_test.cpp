@@ -161,6 +161,39 @@ TEST_F(AppRun, ScriptDrivesTheSampleHeadless) {
   EXPECT_NE(r.err.find("fails.txt:2:"), std::string::npos) << r.err;
 }
 
+TEST_F(AppRun, HeadlessFrameLogHasALinePerDrawnFrame) {
+  dir_.writeText("tour.txt", "tap openButton\nwait 100\ntap closeButton\nwait 100\n");
+  AppExit r = runWith({"--data", data(), "--headless", "--movie", "Sample", "--script", file("tour.txt"), "--frame-log",
+                       file("frames.txt"), "--width", "320", "--height", "192"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::ifstream in(file("frames.txt"));
+  std::string line;
+  int lines = 0;
+  unsigned long long lastFrame = 0;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    unsigned long long frame = 0;
+    double renderMs = -1, presentMs = -1;
+    std::string extra;
+    ASSERT_TRUE(fields >> frame >> renderMs >> presentMs) << line;
+    EXPECT_FALSE(fields >> extra) << line;
+    EXPECT_GT(frame, lastFrame) << line;
+    EXPECT_GE(renderMs, 0) << line;
+    EXPECT_EQ(presentMs, 0) << line;  // nothing is shown headless
+    lastFrame = frame;
+    ++lines;
+  }
+  // Each tap's frame draws (the first one the whole room); still frames in the waits do not.
+  EXPECT_GE(lines, 2);
+  EXPECT_LT(lines, 20);
+
+  AppExit bad = runWith({"--data", data(), "--headless", "--movie", "Sample", "--script", file("tour.txt"),
+                         "--frame-log", file("no/such/folder/frames.txt")});
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find("--frame-log"), std::string::npos) << bad.err;
+  EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+}
+
 TEST_F(AppRun, ContactSheetAndScreenshotWritePngs) {
   AppExit sheet = runWith({"--data", data(), "--contact-sheet", "Sample", "--out", file("sheet.png")});
   EXPECT_EQ(sheet.code, 0) << sheet.err;
@@ -179,6 +212,24 @@ TEST_F(AppRun, WindowScreenshotIsWrittenAndTheAppQuits) {
   AppExit shot = runWith({"--data", data(), "--movie", "Sample", "--screenshot", file("window.png"), "--after", "50"});
   EXPECT_EQ(shot.code, 0) << shot.err;
   EXPECT_TRUE(isPng(file("window.png")));
+}
+
+TEST_F(AppRun, ContactSheetShowsTheScreensOfAGameClipHeldByALabellessRoot) {
+  // The saving game's root holds only `gameMc`, whose labels are the screens.
+  nlohmann::json game = {{"type", "clip"}, {"frames", 3}, {"labels", {{"start", 1}, {"main1", 2}, {"cong", 3}}},
+                         {"children", nlohmann::json::array()}};
+  nlohmann::json movie = {{"format", 1},
+                          {"main", "Root"},
+                          {"symbols",
+                           {{"Root", {{"type", "clip"}, {"children", {{{"symbol", "Game"}, {"name", "gameMc"}}}}}},
+                            {"Game", game}}}};
+  dir_.writeMovie("Nested", movie);
+  AppExit sheet = runWith({"--data", data(), "--assets", dir_.path(), "--contact-sheet", "Nested", "--out", file("sheet.png")});
+  ASSERT_EQ(sheet.code, 0) << sheet.err;
+  std::ifstream log(data() + "/escape-quartet.log");
+  std::stringstream text;
+  text << log.rdbuf();
+  EXPECT_NE(text.str().find("(3 frames)"), std::string::npos) << text.str();
 }
 
 }  // namespace

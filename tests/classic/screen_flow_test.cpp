@@ -52,6 +52,24 @@ TEST_F(MiniGame, HotspotsArrowsAndBack) {
   EXPECT_EQ(view(), "p8");
 }
 
+TEST_F(MiniGame, EachViewTellsTheRendererWhatItLeadsTo) {
+  using Views = std::vector<std::string>;
+  std::vector<size_t> listed;  // pieces of art handed on per view entry
+  rt_->rt().prefetch().setSink([&](std::vector<ArtToPrepare> art) { listed.push_back(art.size()); });
+  EXPECT_EQ(game().nextViews(""), Views{"p1"});  // the title
+  EXPECT_EQ(game().nextViews("p1"), (Views{"p2", "p6", "p7"}));
+  EXPECT_EQ(game().nextViews("p2"), (Views{"p1", "p8", "p9"}));
+  EXPECT_EQ(game().nextViews("p9"), Views{"p2"});
+  EXPECT_EQ(game().nextViews("p8"), Views{});  // in no back list: a dead end
+  play();
+  tap("right_btn");
+  EXPECT_EQ(listed.size(), 2u);  // "p1", then "p2"
+  EXPECT_GT(listed.back(), 0u);
+  var().cframe = "p2";
+  EXPECT_EQ(game().nextViews("p30"), Views{"p2"});  // a document leads back where it was opened
+  rt_->rt().prefetch().setSink(nullptr);
+}
+
 TEST_F(MiniGame, PauseStopsTheClockAndTheSound) {
   play();
   wait(2000);

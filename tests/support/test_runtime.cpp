@@ -36,11 +36,13 @@ void TempMovieFolder::writeText(const std::string& relativePath, const std::stri
   if (!out) throw std::runtime_error("cannot write " + full.string());
 }
 
-TestRuntime::TestRuntime(const std::string& movieFolder, std::shared_ptr<const ModuleRegistry> modules) {
+TestRuntime::TestRuntime(const std::string& movieFolder, std::shared_ptr<const ModuleRegistry> modules,
+                         const std::string& dataFolder) {
   RuntimeConfig config;
   config.movieFolder = movieFolder;
   config.clock = std::make_unique<VirtualClockSource>();
   config.modules = std::move(modules);
+  config.dataFolder = dataFolder;
   runtime_ = std::make_unique<Runtime>(std::move(config));
 }
 

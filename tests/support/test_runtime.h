@@ -28,7 +28,9 @@ class TempMovieFolder {
 
 class TestRuntime {
  public:
-  TestRuntime(const std::string& movieFolder, std::shared_ptr<const ModuleRegistry> modules);
+  // `dataFolder` holds local storage; empty: a store that cannot write out.
+  TestRuntime(const std::string& movieFolder, std::shared_ptr<const ModuleRegistry> modules,
+              const std::string& dataFolder = "");
   Runtime& rt() { return *runtime_; }
   Stage& stage() { return runtime_->stage(); }
   VirtualClockSource& clock() { return *runtime_->clock().virtualSource(); }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -42,9 +43,11 @@ void dropChild(Game& g, const std::string& owner, const std::string& name) {
   FAIL() << owner << " has no child " << name;
 }
 
-std::vector<Problem> validate(const Game& g, const std::string& caseName) {
+std::vector<Problem> validate(const Game& g, const std::string& caseName,
+                              const std::map<std::string, std::string>& extraFiles = {}) {
   fs::path dir = fs::path(testing::TempDir()) / ("content_check_" + caseName);
   fs::create_directories(dir);
+  for (const auto& [name, text] : extraFiles) std::ofstream(dir / name) << text;
   auto write = [&](const char* name, const json& j) {
     std::ofstream(dir / name) << j.dump(1);
     return (dir / name).string();
@@ -65,6 +68,33 @@ std::string listed(const std::vector<Problem>& problems) {
 TEST(ContentCheck, TheIntactFixtureHasNoProblems) {
   auto problems = validate(fixture(), "intact");
   EXPECT_TRUE(problems.empty()) << listed(problems);
+}
+
+TEST(ContentCheck, OpacityOnASingleShapeIsAWarningNamingTheAttributeToUse) {
+  Game g = fixture();
+  g.movie["svg"] = {{"deco", "deco.svg"}};
+  g.movie["symbols"]["Deco"] = {{"type", "svg"}, {"doc", "deco"}, {"bounds", {0, 0, 40, 40}}};
+  const std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">\n"
+      "  <rect id=\"shade\" width=\"10\" height=\"10\" opacity=\"0.5\"/>\n"        // line 2: warned
+      "  <g opacity=\"0.5\"><rect width=\"4\" height=\"4\"/><rect width=\"2\" height=\"8\"/></g>\n"
+      "  <circle r=\"3\" style=\"fill:#000; opacity: 0.3\"/>\n"                         // line 4: warned
+      "  <path d=\"M0 0 L4 4\" fill-opacity=\"0.5\" stroke-opacity=\"0.5\"/>\n"
+      "  <rect width=\"4\" height=\"4\" opacity=\"1\"/>\n"
+      "  <!-- <rect width=\"4\" height=\"4\" opacity=\"0.2\"/> -->\n"
+      "  <linearGradient id=\"g\"><stop offset=\"0\" stop-opacity=\"0.5\"/></linearGradient>\n"
+      "</svg>\n";
+  auto problems = validate(g, "opacity", {{"deco.svg", svg}});
+  EXPECT_FALSE(hasErrors(problems)) << listed(problems);
+  std::vector<std::string> art;
+  for (const auto& p : problems) {
+    if (p.file.ends_with("deco.svg")) art.push_back(p.place + " | " + p.what + " | " + p.fix);
+  }
+  ASSERT_EQ(art.size(), 2u) << listed(problems);
+  EXPECT_NE(art[0].find("line 2 | <rect id=\"shade\"> has opacity=\"0.5\""), std::string::npos) << art[0];
+  EXPECT_NE(art[0].find("fill-opacity=\"0.5\""), std::string::npos) << art[0];
+  EXPECT_NE(art[1].find("line 4 | <circle> has opacity=\"0.3\""), std::string::npos) << art[1];
+  EXPECT_NE(art[1].find("stroke-opacity=\"0.3\""), std::string::npos) << art[1];
 }
 
 struct Break {
@@ -124,9 +154,9 @@ const Break kBreaks[] = {
        for (auto& c : children) {
          if (c["name"] == "invMc") c["frames"] = {3, 5};
        }
-       children.push_back({{"symbol", "Strip"}, {"name", "invMc"}, {"frames", {6, 8}}});
+       children.push_back({{"symbol", "Strip"}, {"name", "invMc"}, {"frames", {6, 10}}});
      },
-     "Tiny.movie.json", "game frames 3..8", "invMc", "over frames 3..5, 6..8 only"},
+     "Tiny.movie.json", "game frames 3..10", "invMc", "over frames 3..5, 6..10 only"},
     {"target_of_the_wrong_pattern", [](Game& g) { symbol(g, "Anim1")["class"] = "SingleDropTarget"; },
      "Tiny.movie.json", "symbol Anim1", "anim1", "is a CountedDropTarget"},
     {"counted_target_without_end", [](Game& g) { symbol(g, "Anim1").erase("labels"); },
@@ -142,6 +172,28 @@ const Break kBreaks[] = {
        symbol(g, "BoxLock")["children"].push_back({{"text", {{"text", "1"}, {"box", {20, 20}}}}, {"x", 10}, {"y", 10}});
      },
      "Tiny.movie.json", "view \"p6\" (frame 6)", "lock.d1", "covered at 322,222 by unnamed text in 'lock'"},
+    {"fed_puzzle_without_a_token", [](Game& g) { dropChild(g, "Ring", "t2"); },
+     "Tiny.movie.json", "symbol Ring", "anim3.t2", "missing on frame 2"},
+    {"fed_puzzle_sent_to_the_wrong_frame", [](Game& g) { g.tables["dropTargets"][2]["effectFrame"] = 3; },
+     "tiny_tables.json", "dropTargets[2]", "effectFrame", "waits on frame 2"},
+    {"fed_puzzle_without_its_drop_row",
+     [](Game& g) {
+       g.tables["dropTargets"].erase(2);
+     },
+     "tiny_puzzles.json", "slidePuzzles[0]", "gear1", "no drop-target row"},
+    {"token_covered_where_the_puzzle_waits",
+     [](Game& g) {
+       symbol(g, "Ring")["children"].push_back({{"symbol", "Box"}, {"frames", {2, 5}}});
+     },
+     "Tiny.movie.json", "view \"p9\" (frame 9)", "anim3.t1", "covered at 322,222 by unnamed"},
+    {"sequence_lock_without_a_button", [](Game& g) { dropChild(g, "KeyLock", "b2"); },
+     "Tiny.movie.json", "symbol KeyLock", "keys.b2", "missing on frame 1"},
+    {"sequence_lock_flag_undeclared", [](Game& g) { g.puzzles["sequenceLocks"][0]["solved"] = "open9"; },
+     "tiny_puzzles.json", "sequenceLocks[0].solved", "open9", "not declared"},
+    {"looping_clue_too_short", [](Game& g) { symbol(g, "Spinner")["frames"] = 5; },
+     "Tiny.movie.json", "symbol Spinner", "anim2", "needs frame 6"},
+    {"held_clue_taking_drops_on_frame_one_only", [](Game& g) { g.tables["dropTargets"][1].erase("anyFrame"); },
+     "tiny_tables.json", "dropTargets[1]", "anyFrame", "never rests on frame 1"},
     {"strip_window_under_an_arrow", [](Game& g) { g.tables["variant"]["slotsInView"] = 7; },
      "Tiny.movie.json", "invMc", "invMc.Rbtn", "shows 7 whole slots over x 75..775"},
     {"text_too_small",

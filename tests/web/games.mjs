@@ -4,4 +4,6 @@
 // desktop renderer's. Paths are from the repository's root.
 export const games = [
   {name: 'Ostrel', scripts: ['tests/games/ostrel/scripts/walkthrough.eqs', 'tests/games/ostrel/scripts/play_again.eqs'], roomAfter: 'expect hit1 visible true'},
+  {name: 'Vantor', scripts: ['tests/games/vantor/scripts/walkthrough.eqs', 'tests/games/vantor/scripts/play_again.eqs'], roomAfter: 'expect hit1 visible true'},
+  {name: 'Quenby', scripts: ['tests/games/quenby/scripts/walkthrough.eqs', 'tests/games/quenby/scripts/play_again.eqs'], roomAfter: 'expect gameMc label main1'},
 ];

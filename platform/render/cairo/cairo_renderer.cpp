@@ -1,5 +1,6 @@
 #include "platform/render/cairo/cairo_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/display/leaves.h"
@@ -33,7 +34,29 @@ std::shared_ptr<const void> pinOf(const Graphic& g) {
   return std::visit([](const auto& p) { return std::shared_ptr<const void>(p); }, g.art());
 }
 
+// Rasters of art too big for one are cut into squares of this many pixels.
+constexpr int kTile = 512;
+// A scaling piece is drawn from a raster at most this much smaller than it is.
+constexpr double kMaxBlowUp = 2;
+// The budget of leaf rasters, in screenfuls of the output, and its floor.
+constexpr double kBudgetScreens = 4;
+constexpr size_t kMinBudget = size_t{16} << 20;
+
+double scaleOf(const Matrix& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
+
 }  // namespace
+
+RasterKey CairoRenderer::keyOf(const DisplayObject& o, const LinearKey& linear) {
+  RasterKey key;
+  if (o.kind() == ObjectKind::Graphic) {
+    const auto& g = static_cast<const Graphic&>(o);
+    key.art = g.shape() ? static_cast<const void*>(g.shape()) : static_cast<const void*>(g.svg());
+  } else {
+    key.textSig = ownArtSignature(o);
+  }
+  key.linear = linear;
+  return key;
+}
 
 void CairoRenderer::FilterEntry::release() {
   if (content) cairo_surface_destroy(content);
@@ -41,7 +64,7 @@ void CairoRenderer::FilterEntry::release() {
   content = result = nullptr;
 }
 
-CairoRenderer::CairoRenderer() : svg_(SvgLibrary::shared()) {}
+CairoRenderer::CairoRenderer() : svg_(SvgLibrary::shared()) { tracker_.setTiling(true); }
 
 CairoRenderer::~CairoRenderer() {
   dropCaches();
@@ -49,6 +72,14 @@ CairoRenderer::~CairoRenderer() {
 }
 
 void CairoRenderer::dropCaches() {
+  if (worker_) {
+    worker_->replaceQueue({});
+    for (RasterWorker::Done& d : worker_->takeDone()) {
+      if (d.packedFrom) cairo_surface_destroy(d.packedFrom);
+    }
+  }
+  wanted_.clear();
+  planDirty_ = !hints_.empty();
   rasters_.clear();
   for (auto& [o, e] : filtered_) e.release();
   filtered_.clear();
@@ -62,6 +93,7 @@ void CairoRenderer::setOutputSize(int w, int h) {
   frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   width_ = w, height_ = h;
   dropCaches();
+  rasters_.setBudget(std::max(kMinBudget, static_cast<size_t>(kBudgetScreens * rasterBytes(w, h))));
   needFull_ = true;
 }
 
@@ -84,6 +116,8 @@ bool CairoRenderer::render(const Stage& stage) {
     lastDamage_ = Rect{};
     lastDamageRects_.clear();
     stats_.piecesDrawn = stats_.cacheHits = stats_.cacheMisses = stats_.liveDraws = stats_.damageRects = 0;
+    stats_.prepared = 0;
+    planPrefetch();  // the tree is as the tracker last saw it
     return false;
   }
   ++frameNo_;
@@ -101,11 +135,16 @@ bool CairoRenderer::render(const Stage& stage) {
   }
 
   stats_ = RenderStats{};
+  takePrepared();
   const DamageRegion& damage = tracker_.damage();
   lastDamage_ = damage.bounds();
   lastDamageRects_ = damage.rects();
   stats_.damageRects = static_cast<int>(damage.rects().size());
-  if (damage.empty()) return false;
+  stats_.cacheBudget = rasters_.budget();
+  if (damage.empty()) {
+    planPrefetch();
+    return false;
+  }
 
   cairo_t* cr = cairo_create(frame_);
   for (const Rect& r : damage.rects()) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
@@ -118,7 +157,9 @@ bool CairoRenderer::render(const Stage& stage) {
   cairo_destroy(cr);
   cairo_surface_flush(frame_);
 
-  rasters_.trim(frameNo_);
+  planPrefetch();  // first: a view just left may be the way back, kept by the new plan
+  trimCache();
+  stats_.prepared += rasters_.takeUnpacked();
   stats_.cacheBytes = rasters_.bytes();
   for (const auto& [o, e] : filtered_) {
     for (cairo_surface_t* s : {e.content, e.result}) {
@@ -139,7 +180,8 @@ void CairoRenderer::paintNode(const DisplayObject& o, const PaintCtx& pc, bool m
   const double alpha = pc.alpha * o.alpha();
   cairo_t* cr = pc.cr;
   const DisplayObject* mask = maskRoot ? nullptr : o.mask();
-  if (mask) {
+  const bool clipped = mask && clipToRectMask(*mask, pc, rec);
+  if (mask && !clipped) {
     cairo_save(cr);
     if (rec) clipTo(cr, rec->subtree);
     cairo_push_group(cr);
@@ -149,7 +191,9 @@ void CairoRenderer::paintNode(const DisplayObject& o, const PaintCtx& pc, bool m
   } else {
     paintContent(o, m, alpha, o.numChildren() > 0 && o.alpha() < 1, pc, rec);
   }
-  if (mask) {
+  if (clipped) {
+    cairo_restore(cr);
+  } else if (mask) {
     // Clip to the mask's drawn pixels: its alpha, painted where it stands on the stage.
     cairo_pattern_t* content = cairo_pop_group(cr);
     cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
@@ -162,6 +206,27 @@ void CairoRenderer::paintNode(const DisplayObject& o, const PaintCtx& pc, bool m
     cairo_pattern_destroy(content);
     cairo_restore(cr);
   }
+}
+
+bool CairoRenderer::clipToRectMask(const DisplayObject& mask, const PaintCtx& pc, const SceneTracker::Record* rec) {
+  if (mask.kind() != ObjectKind::Graphic || mask.numChildren() > 0 || mask.alpha() < 1) return false;
+  const ShapeArt* art = static_cast<const Graphic&>(mask).shape();
+  if (!art || art->items.size() != 1) return false;
+  const ShapePrimitive& item = art->items.front();
+  const Paint& paint = item.paint;
+  if (item.kind != ShapePrimitive::Kind::Rect || !paint.fill || paint.fill->a < 1 || paint.gradient) return false;
+  if (paint.stroke && paint.strokeWidth > 0) return false;
+  Matrix parentToStage = mask.parent() ? mask.parent()->stageMatrix() : Matrix{};
+  Matrix m = pc.toTarget * tracker_.deviceMatrix() * parentToStage * mask.localMatrix();
+  if (!drawable(m) || m.b != 0 || m.c != 0) return false;
+  Rect r = m.apply(item.box);
+  cairo_t* cr = pc.cr;
+  cairo_save(cr);
+  if (rec) clipTo(cr, rec->subtree);
+  cairo_identity_matrix(cr);
+  cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+  cairo_clip(cr);
+  return true;
 }
 
 void CairoRenderer::paintContent(const DisplayObject& o, const Matrix& m, double alpha, bool grouped,
@@ -202,29 +267,9 @@ void CairoRenderer::paintLeaf(const DisplayObject& o, const Matrix& m, double al
   const Rect own = o.contentBounds();
   if (rec && rec->cached) {
     if (!tracker_.damage().intersects(rec->unit)) return;
+    if (rec->tiled) return paintTiles(o, m, alpha, pc, *rec);
     CachedPlacement p = cachedPlacement(m, own);
-    RasterKey key;
-    if (o.kind() == ObjectKind::Graphic) {
-      const auto& g = static_cast<const Graphic&>(o);
-      key.art = g.shape() ? static_cast<const void*>(g.shape()) : static_cast<const void*>(g.svg());
-    } else {
-      key.textSig = ownArtSignature(o);
-    }
-    key.linear = LinearKey::of(m);
-    cairo_surface_t* raster = rasters_.find(key, frameNo_);
-    if (raster) {
-      ++stats_.cacheHits;
-    } else {
-      ++stats_.cacheMisses;
-      raster = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(p.surface.w), static_cast<int>(p.surface.h));
-      cairo_t* rc = cairo_create(raster);
-      cairo_matrix_t cm = toCairo(p.rasterMatrix(m));
-      cairo_set_matrix(rc, &cm);
-      drawArt(rc, o);
-      cairo_destroy(rc);
-      std::shared_ptr<const void> pin = o.kind() == ObjectKind::Graphic ? pinOf(static_cast<const Graphic&>(o)) : nullptr;
-      rasters_.put(key, raster, std::move(pin), frameNo_);
-    }
+    cairo_surface_t* raster = rasterFor(o, m, p, -1);
     ++stats_.piecesDrawn;
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, raster, p.originX + p.surface.x, p.originY + p.surface.y);
@@ -235,6 +280,7 @@ void CairoRenderer::paintLeaf(const DisplayObject& o, const Matrix& m, double al
   if (rec && !tracker_.damage().intersects(bounds)) return;
   ++stats_.piecesDrawn;
   ++stats_.liveDraws;
+  if (rec && paintScaled(o, m, alpha, pc, bounds)) return;
   cairo_save(cr);
   clipTo(cr, bounds);  // damage tracking relies on nothing landing outside the bounds
   cairo_matrix_t cm = toCairo(m);
@@ -246,6 +292,87 @@ void CairoRenderer::paintLeaf(const DisplayObject& o, const Matrix& m, double al
     cairo_paint_with_alpha(cr, alpha);
   }
   cairo_restore(cr);
+}
+
+cairo_surface_t* CairoRenderer::rasterFor(const DisplayObject& o, const Matrix& m, const CachedPlacement& p,
+                                          int64_t tile) {
+  RasterKey key = keyOf(o, LinearKey::of(m));
+  key.tile = tile;
+  if (cairo_surface_t* raster = rasters_.find(key, frameNo_)) {
+    ++stats_.cacheHits;
+    return raster;
+  }
+  ++stats_.cacheMisses;
+  int x0 = 0, y0 = 0, w = static_cast<int>(p.surface.w), h = static_cast<int>(p.surface.h);
+  if (tile >= 0) {
+    x0 = static_cast<int>(tile & 0xffffffff) * kTile, y0 = static_cast<int>(tile >> 32) * kTile;
+    w = std::min(kTile, w - x0), h = std::min(kTile, h - y0);
+  }
+  cairo_surface_t* raster = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* rc = cairo_create(raster);
+  Matrix rm = p.rasterMatrix(m);
+  rm.tx -= x0, rm.ty -= y0;
+  cairo_matrix_t cm = toCairo(rm);
+  cairo_set_matrix(rc, &cm);
+  drawArt(rc, o);
+  cairo_destroy(rc);
+  std::shared_ptr<const void> pin = o.kind() == ObjectKind::Graphic ? pinOf(static_cast<const Graphic&>(o)) : nullptr;
+  rasters_.put(key, raster, std::move(pin), frameNo_);
+  if (worker_ && tile < 0) worker_->forget(key);  // made here after all
+  return raster;
+}
+
+void CairoRenderer::paintTiles(const DisplayObject& o, const Matrix& m, double alpha, const PaintCtx& pc,
+                               const SceneTracker::Record& rec) {
+  CachedPlacement p = cachedPlacement(m, o.contentBounds());
+  const double left = p.originX + p.surface.x, top = p.originY + p.surface.y;
+  const int columns = static_cast<int>(std::ceil(p.surface.w / kTile)), rows = static_cast<int>(std::ceil(p.surface.h / kTile));
+  auto index = [](double at, int count) { return std::clamp(static_cast<int>(std::floor(at / kTile)), 0, count - 1); };
+  std::vector<int64_t> drawn;  // a tile met by two damaged rects is drawn once
+  for (const Rect& d : tracker_.damage().rects()) {
+    Rect area = d.intersected(rec.unit);
+    if (area.empty || area.w <= 0 || area.h <= 0) continue;
+    const int c0 = index(area.x - left, columns), c1 = index(area.right() - left - 1e-6, columns);
+    const int r0 = index(area.y - top, rows), r1 = index(area.bottom() - top - 1e-6, rows);
+    for (int row = r0; row <= r1; ++row) {
+      for (int col = c0; col <= c1; ++col) {
+        const int64_t tile = (static_cast<int64_t>(row) << 32) | col;
+        if (std::find(drawn.begin(), drawn.end(), tile) != drawn.end()) continue;
+        drawn.push_back(tile);
+        cairo_surface_t* raster = rasterFor(o, m, p, tile);
+        ++stats_.piecesDrawn;
+        cairo_identity_matrix(pc.cr);
+        cairo_set_source_surface(pc.cr, raster, left + col * kTile, top + row * kTile);
+        cairo_paint_with_alpha(pc.cr, alpha);
+      }
+    }
+  }
+}
+
+bool CairoRenderer::paintScaled(const DisplayObject& o, const Matrix& m, double alpha, const PaintCtx& pc,
+                                const Rect& bounds) {
+  if (o.kind() != ObjectKind::Graphic) return false;
+  const double scale = scaleOf(m);
+  LinearKey made;
+  cairo_surface_t* raster = rasters_.nearest(keyOf(o, LinearKey{}).art, scale, made);
+  if (!raster) return false;
+  constexpr double q = 65536.0;
+  Matrix linear{made.a / q, made.b / q, made.c / q, made.d / q, 0, 0};
+  if (!drawable(linear) || scaleOf(linear) * kMaxBlowUp < scale) return false;
+  // Target pixels to the raster's: back to local units, then as the raster was made.
+  Matrix toRaster = cachedPlacement(linear, o.contentBounds()).rasterMatrix(linear) * m.inverted();
+  cairo_t* cr = pc.cr;
+  cairo_save(cr);
+  clipTo(cr, bounds);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(raster);
+  cairo_matrix_t cm = toCairo(toRaster);
+  cairo_pattern_set_matrix(pattern, &cm);
+  cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+  cairo_set_source(cr, pattern);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_pattern_destroy(pattern);
+  cairo_restore(cr);
+  return true;
 }
 
 cairo_surface_t* CairoRenderer::renderContent(const DisplayObject& o, const CachedPlacement& p, const Matrix& m,

@@ -5,8 +5,15 @@
 //   - a frame whose stage revision and size are unchanged is skipped;
 //   - the tracker finds the damaged area; only pieces meeting it are painted, clipped to it;
 //   - leaf art is blitted from a raster made once per (art, device scale), at whole pixels;
+//     art too big for one raster (a long text) is cut into tiles, made as they show;
+//   - art whose scale animates (a flying item) is drawn from its nearest raster, scaled,
+//     and only settles into a raster of its own when it holds still;
 //   - filtered objects keep their offscreen content and filtered result per object, so a
-//     moving blurred or glowing object is only blitted, and a changed glow reuses the content.
+//     moving blurred or glowing object is only blitted, and a changed glow reuses the content;
+//   - a rectangular mask is a clip, not a layer.
+// The rasters of leaf art live within a budget of a few screenfuls. Art the engines say
+// comes next (prepare) is rasterised on a worker thread while the screen is still, and
+// kept over anything else not on screen (raster_prefetch.cpp).
 #include <cairo.h>
 
 #include <memory>
@@ -14,6 +21,7 @@
 
 #include "platform/display/art.h"
 #include "platform/render/cairo/raster_cache.h"
+#include "platform/render/cairo/raster_worker.h"
 #include "platform/render/cairo/shape_painter.h"
 #include "platform/render/cairo/svg_library.h"
 #include "platform/render/cairo/text_painter.h"
@@ -36,6 +44,8 @@ class CairoRenderer final : public Renderer {
   Rect lastDamage() const override { return lastDamage_; }
   std::vector<Rect> lastDamageRects() const override { return lastDamageRects_; }
   RenderStats stats() const override { return stats_; }
+  void prepare(std::vector<ArtToPrepare> art) override;
+  void finishPreparing() override;
   Status writePng(const std::string& path) const override;
   Status renderToPng(const Stage& stage, int width, int height, const std::string& path) override;
 
@@ -61,11 +71,31 @@ class CairoRenderer final : public Renderer {
                     const SceneTracker::Record* rec);
   void paintLeaf(const DisplayObject& o, const Matrix& m, double alpha, const PaintCtx& pc,
                  const SceneTracker::Record* rec);
+  // A raster of the leaf's own art, made now if it is not cached; `tile` as in RasterKey.
+  cairo_surface_t* rasterFor(const DisplayObject& o, const Matrix& m, const CachedPlacement& p, int64_t tile);
+  void paintTiles(const DisplayObject& o, const Matrix& m, double alpha, const PaintCtx& pc,
+                  const SceneTracker::Record& rec);
+  // A leaf whose scale animates, from the raster of its art nearest in scale; false when
+  // there is none close enough.
+  bool paintScaled(const DisplayObject& o, const Matrix& m, double alpha, const PaintCtx& pc, const Rect& bounds);
+  // A mask that is one opaque axis-aligned rectangle: clips, returns true.
+  bool clipToRectMask(const DisplayObject& mask, const PaintCtx& pc, const SceneTracker::Record* rec);
   void paintFiltered(const DisplayObject& o, const Matrix& m, double alpha, const PaintCtx& pc);
   cairo_surface_t* renderContent(const DisplayObject& o, const CachedPlacement& p, const Matrix& m,
                                  const PaintCtx& pc);
   void drawArt(cairo_t* cr, const DisplayObject& o);
   void dropCaches();
+  // The cache key of a leaf's own art drawn with a matrix of linear part `linear`.
+  static RasterKey keyOf(const DisplayObject& o, const LinearKey& linear);
+
+  // --- working ahead (raster_prefetch.cpp) ---
+  // Turns the prepared list into raster jobs within the budget, after a render.
+  void planPrefetch();
+  // Takes the worker's finished rasters into the cache.
+  void takePrepared();
+  // Rasters of pieces the tracker drew from the cache in its last walk (tiles left out).
+  RasterKeySet keysOnScreen() const;
+  void trimCache();
 
   std::shared_ptr<SvgLibrary> svg_;
   TextPainter text_;
@@ -73,6 +103,10 @@ class CairoRenderer final : public Renderer {
   RasterCache rasters_;
   SceneTracker tracker_;
   std::unordered_map<const DisplayObject*, FilterEntry> filtered_;
+  std::vector<ArtToPrepare> hints_;
+  RasterKeySet wanted_;  // rasters the prepared list keeps, within the budget
+  bool planDirty_ = false;
+  std::unique_ptr<RasterWorker> worker_;  // made with the first job
 
   cairo_surface_t* frame_ = nullptr;
   int width_ = 0, height_ = 0;

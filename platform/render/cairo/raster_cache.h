@@ -1,12 +1,19 @@
 #pragma once
 // Internal to the Cairo backend. Rasters of leaf art at device resolution, keyed by art
-// identity and the device matrix's linear part, evicted least recently used over a byte
-// budget. Entries pin the art they were made from, so an address is never reused while cached.
+// identity, the device matrix's linear part and, for art too big for one raster, the
+// tile. Entries pin the art they were made from, so an address is never reused while
+// cached. An entry is live (a surface) or packed (raster_packing.h): what was made ahead
+// of time, and what the screen no longer shows but the player may come back to, waits
+// packed and is unpacked when first drawn. The budget is in bytes held; trimming evicts
+// the least recently used entries first, never those of the current frame nor those the
+// caller keeps (what the screen shows, what the views the player can reach next need).
 #include <cairo.h>
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/render/scene_tracker.h"
 
@@ -16,6 +23,7 @@ struct RasterKey {
   const void* art = nullptr;  // ShapeArt or SvgArt; null for text
   uint64_t textSig = 0;       // text, style and box
   LinearKey linear;
+  int64_t tile = -1;          // -1: the whole piece; else (row << 32) | column
   bool operator==(const RasterKey&) const = default;
 };
 
@@ -23,34 +31,59 @@ struct RasterKeyHash {
   size_t operator()(const RasterKey& k) const;
 };
 
+using RasterKeySet = std::unordered_set<RasterKey, RasterKeyHash>;
+
+// Bytes of a w x h ARGB32 raster as cairo lays it out.
+size_t rasterBytes(int width, int height);
+
 class RasterCache {
  public:
-  static constexpr size_t kDefaultBudget = size_t{384} << 20;
+  // Until an output size gives the real one.
+  static constexpr size_t kDefaultBudget = size_t{64} << 20;
 
   RasterCache() = default;
   ~RasterCache() { clear(); }
   RasterCache(const RasterCache&) = delete;
   RasterCache& operator=(const RasterCache&) = delete;
 
+  // The live raster, unpacking a packed one; null when there is none.
   cairo_surface_t* find(const RasterKey& key, uint64_t frame);
+  bool contains(const RasterKey& key) const { return entries_.count(key) != 0; }
+  // The surface of a live entry (null when packed or missing), without touching it.
+  cairo_surface_t* liveSurface(const RasterKey& key) const;
+  // The whole-piece raster of `art` whose linear scale is nearest `scale` (preferring one
+  // at least as big), with the linear part it was made for; null when there is none.
+  cairo_surface_t* nearest(const void* art, double scale, LinearKey& madeFor) const;
   // Takes ownership of the surface.
   void put(const RasterKey& key, cairo_surface_t* surface, std::shared_ptr<const void> pin, uint64_t frame);
-  // Evicts the least recently used entries (never this frame's) until under budget.
-  void trim(uint64_t frame);
+  void putPacked(const RasterKey& key, std::vector<uint8_t> packed, int width, int height,
+                 std::shared_ptr<const void> pin, uint64_t frame);
+  // Swaps a live entry for its packed bytes, if it still holds `surface`.
+  void pack(const RasterKey& key, cairo_surface_t* surface, std::vector<uint8_t> packed);
+  // Rasters unpacked by find() since the last call.
+  int takeUnpacked();
+  // Evicts least recently used entries, none used in `frame` or listed in `keep`, until
+  // at most `target` bytes are held (or nothing more may go).
+  void trim(uint64_t frame, const RasterKeySet& keep, size_t target);
   void clear();
   size_t bytes() const { return bytes_; }
   size_t size() const { return entries_.size(); }
+  size_t budget() const { return budget_; }
   void setBudget(size_t bytes) { budget_ = bytes; }
 
  private:
   struct Entry {
-    cairo_surface_t* surface = nullptr;
+    cairo_surface_t* surface = nullptr;  // live, or
+    std::vector<uint8_t> packed;         // packed
+    int width = 0, height = 0;
     std::shared_ptr<const void> pin;
     size_t bytes = 0;
     uint64_t lastUsed = 0;
   };
+  void release(Entry& e);
   std::unordered_map<RasterKey, Entry, RasterKeyHash> entries_;
   size_t bytes_ = 0;
+  int unpacked_ = 0;
   size_t budget_ = kDefaultBudget;
 };
 

@@ -71,7 +71,7 @@ const std::vector<PathCommand>* ShapePainter::path(const std::string& data) {
   std::unique_ptr<std::vector<PathCommand>> cmds;
   if (parsed.ok()) {
     cmds = std::make_unique<std::vector<PathCommand>>(std::move(parsed).value());
-  } else {
+  } else if (!quiet_) {
     // Cached as null, so the line is written once.
     std::string head = data.substr(0, 40);
     logWarn("shape art: ", parsed.error().message(), " in \"", head, data.size() > 40 ? "...\"" : "\"");

@@ -86,30 +86,35 @@ Result<Rect> SvgLibrary::measure(const std::string& file, const std::string& ele
 
 bool SvgLibrary::draw(cairo_t* cr, const SvgArt& art) {
   std::lock_guard<std::mutex> lock(mutex_);
-  Result<Rect> box = measureLocked(art.file, art.elementId);
-  if (!box.ok()) {
-    if (logged_.insert(art.file + "#" + art.elementId).second) logWarn("svg art: ", box.error().message());
+  const std::string name = art.file + "#" + art.elementId;
+  auto fail = [&](const std::string& why) {
+    if (!quiet_ && logged_.insert(name).second) logWarn("svg art: ", why);
     return false;
+  };
+  // Declared bounds are trusted: measuring an element walks its whole subtree, which
+  // costs as much as drawing it. Only art without a box is measured.
+  Rect box = art.bounds;
+  const bool declared = !box.empty && box.w > 0 && box.h > 0;
+  if (!declared) {
+    Result<Rect> measured = measureLocked(art.file, art.elementId);
+    if (!measured.ok()) return fail(measured.error().message());
+    box = measured.value();
+    if (box.empty || box.w <= 0 || box.h <= 0) return false;
   }
-  const Doc& doc = docs_.at(art.file);
-  const Rect& r = box.value();
-  if (r.empty || r.w <= 0 || r.h <= 0) return false;
+  const Doc& doc = load(art.file);
+  if (!doc.handle) return fail(art.file + ": " + doc.error);
   cairo_save(cr);
-  if (!art.bounds.empty && art.bounds.w > 0 && art.bounds.h > 0) cairo_scale(cr, art.bounds.w / r.w, art.bounds.h / r.h);
-  cairo_translate(cr, -r.x, -r.y);
+  cairo_translate(cr, -box.x, -box.y);
   RsvgRectangle viewport{0, 0, doc.width, doc.height};
   GError* err = nullptr;
   std::string ref = "#" + art.elementId;
   gboolean ok = art.elementId.empty() ? rsvg_handle_render_document(doc.handle, cr, &viewport, &err)
                                       : rsvg_handle_render_layer(doc.handle, cr, ref.c_str(), &viewport, &err);
   cairo_restore(cr);
-  if (!ok) {
-    if (logged_.insert(art.file + "#" + art.elementId).second) {
-      logWarn("svg art: ", art.file, ": cannot draw '", art.elementId, "': ", err && err->message ? err->message : "");
-    }
-  }
+  std::string why = err && err->message ? err->message : "";
   if (err) g_error_free(err);
-  return ok;
+  if (!ok) return fail(art.file + ": cannot draw '" + art.elementId + "': " + why);
+  return true;
 }
 
 }  // namespace eq

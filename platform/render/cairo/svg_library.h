@@ -19,12 +19,15 @@ namespace eq {
 class SvgLibrary {
  public:
   static std::shared_ptr<SvgLibrary> shared();
+  // A quiet library logs nothing: a worker's copy, whose failures the main one reports.
+  explicit SvgLibrary(bool quiet = false) : quiet_(quiet) {}
   ~SvgLibrary();
 
   // Element (empty id: document) bounds in document units, strokes included.
   Result<Rect> measure(const std::string& file, const std::string& elementId);
-  // Draws the element with its top-left at the origin, scaled to art.bounds' size.
-  // On failure logs one line per file and id, draws nothing and returns false.
+  // Draws the element with the top-left of its box (art.bounds, or the measured box
+  // when none is declared) at the origin, at its own size. On failure logs one line per
+  // file and id, draws nothing and returns false.
   bool draw(cairo_t* cr, const SvgArt& art);
 
  private:
@@ -40,6 +43,7 @@ class SvgLibrary {
   std::map<std::string, Doc> docs_;
   std::map<std::string, Result<Rect>> measured_;  // "file#id"
   std::set<std::string> logged_;
+  bool quiet_;
 };
 
 }  // namespace eq

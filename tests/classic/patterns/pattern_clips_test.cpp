@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "classic/patterns/dial_lock.h"
+#include "classic/patterns/sequence_lock.h"
 #include "classic/patterns/register_patterns.h"
 #include "classic/patterns/slide_puzzle.h"
 #include "platform/base/log.h"
@@ -14,6 +15,7 @@
 namespace eq::test {
 namespace {
 
+using classic::patterns::SequenceLock;
 using classic::patterns::SlidePuzzle;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -32,7 +34,8 @@ class PatternClips : public ::testing::Test {
   PatternClips()
       : f_(EQ_PATTERN_TEST_MOVIES, "PatternTest", "patterntest",
            [table = testTable()](ClassRegistry& c) { classic::patterns::registerPatternClasses(c, table); },
-           {"clueA", "solvedA", "gemTaken", "p1Hitted", "p2Hitted", "keyHitted"}, {"countA"}) {}
+           {"clueA", "clueB", "solvedA", "solvedB", "solvedC", "solvedD", "gemTaken", "p1Hitted", "p2Hitted",
+            "keyHitted"}, {"countA"}) {}
 
   Clip* lock() { return f_.find("lock"); }
   // Presses dial dN `times` times.
@@ -44,10 +47,15 @@ class PatternClips : public ::testing::Test {
     turn(3, 3);  // 4
   }
   SlidePuzzle* puzzle() { return f_.find<SlidePuzzle>("puzzle"); }
-  void move(const std::string& token, int slot) {
+  void move(const std::string& token, int slot, const std::string& prefix = "b") {
     f_.tap(*f_.find("puzzle." + token));
-    f_.tap(*f_.find("puzzle.b" + std::to_string(slot)));
+    f_.tap(*f_.find("puzzle." + prefix + std::to_string(slot)));
     f_.rt().frame(SlidePuzzle::kSettleMs);
+  }
+  // The glow a slot shows, or null.
+  const GlowFilter* glowOf(const std::string& path) {
+    const auto& filters = f_.find(path)->filters();
+    return filters.empty() ? nullptr : std::get_if<GlowFilter>(&filters.front());
   }
 
   HostFixture f_;
@@ -270,6 +278,163 @@ TEST_F(PatternClips, SlidePuzzleNeedsTheGoalMarksInOrderAndItsClue) {
   f_.playOut(*puzzle());
   EXPECT_EQ(puzzle()->currentFrame(), 4);
   EXPECT_THAT(f_.log().offered, ElementsAre("gem"));
+}
+
+TEST_F(PatternClips, GroupedTokensGlowInTheirGroupsColourOutsideTheSlot) {
+  f_.view("groupslide");
+  f_.tap(*f_.find("puzzle.p"));
+  const GlowFilter* g = glowOf("puzzle.m3");
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->color, Color::rgb(0xEEE8ED));
+  EXPECT_FALSE(g->inner);
+  f_.tap(*f_.find("puzzle.q"));
+  g = glowOf("puzzle.m3");
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->color, Color::rgb(0xD7E531));
+  // Ungrouped tokens keep the white inner glow.
+  f_.view("slide");
+  f_.tap(*f_.find("puzzle.x"));
+  g = glowOf("puzzle.b3");
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->color, Color::rgb(0xffffff));
+  EXPECT_TRUE(g->inner);
+}
+
+TEST_F(PatternClips, StartMarksCountUntilATokenMovesAndAnUnmarkedSlotMatchesNoGoal) {
+  f_.view("groupslide");
+  // p starts with its goal mark; q's start mark (3) is not its goal (0).
+  EXPECT_EQ(puzzle()->tokenAns("p"), 1);
+  EXPECT_EQ(puzzle()->tokenAns("q"), 3);
+  // On the unmarked slot q carries no mark, not the 0 its goal wants.
+  move("q", 3, "m");
+  EXPECT_EQ(puzzle()->tokenAns("q"), classic::patterns::SlidePuzzleConfig::kNoMark);
+  EXPECT_FALSE(f_.var().flag("solvedB"));
+  // Back on m2 (mark 0) while p has never moved: solved.
+  move("q", 2, "m");
+  EXPECT_TRUE(f_.var().flag("solvedB"));
+  EXPECT_TRUE(puzzle()->isPlaying());
+}
+
+TEST_F(PatternClips, SolvedSlidePuzzleTakesNoPressesOnLaterVisits) {
+  f_.var().setFlag("solvedB");
+  f_.view("groupslide");
+  EXPECT_EQ(puzzle()->currentFrame(), 4);
+  EXPECT_FALSE(f_.find("puzzle.q")->handCursor());
+  f_.tap(*f_.find("puzzle.q"));
+  EXPECT_FALSE(puzzle()->highlighted(3));
+  EXPECT_EQ(f_.log().disables, 0);
+}
+
+TEST_F(PatternClips, FedPuzzleWaitsOnFrameOneAndIsSetUpOnItsWaitFrame) {
+  f_.view("ring");
+  EXPECT_EQ(f_.find("ring")->currentFrame(), 1);
+  EXPECT_EQ(findByPath(f_.host(), "ring.t1"), nullptr);
+  // The drop sends it to its wait frame; so does every later entry once it was fed.
+  f_.find("ring")->gotoAndStop(2);
+  EXPECT_TRUE(f_.find("ring.t2")->handCursor());
+  f_.var().setFlag("keyHitted");
+  f_.view("empty");
+  f_.view("ring");
+  auto* ring = f_.find<SlidePuzzle>("ring");
+  EXPECT_EQ(ring->currentFrame(), 2);
+  EXPECT_EQ(ring->slotVal(3), 0);
+}
+
+TEST_F(PatternClips, TapMovesATokenStraightIntoItsFreeNeighbourAndSettlesWhenTheSlideEnds) {
+  f_.var().setFlag("keyHitted");
+  f_.view("ring");
+  auto* ring = f_.find<SlidePuzzle>("ring");
+  f_.tap(*f_.find("ring.t1"));  // its only neighbour is taken
+  EXPECT_FALSE(ring->sliding());
+  f_.tap(*f_.find("ring.t2"));
+  EXPECT_TRUE(ring->sliding());
+  EXPECT_FALSE(ring->highlighted(3));
+  f_.rt().frame(SlidePuzzle::kSlideMs / 2);
+  EXPECT_EQ(ring->tokenSlot("t2"), 2);
+  f_.rt().frame(SlidePuzzle::kSlideMs / 2);
+  EXPECT_FALSE(ring->sliding());
+  EXPECT_EQ(ring->tokenSlot("t2"), 3);
+  EXPECT_DOUBLE_EQ(f_.find("ring.t2")->x(), f_.find("ring.r3")->x());
+  // Solved on that slide: it plays from the frame after its wait frame.
+  EXPECT_TRUE(f_.var().flag("solvedD"));
+  EXPECT_EQ(f_.log().disables, 1);
+  f_.playOut(*ring);
+  EXPECT_EQ(ring->currentFrame(), 5);
+  f_.rt().frame(300);
+  EXPECT_EQ(f_.log().govers, 1);
+}
+
+TEST_F(PatternClips, SequenceLockListensOnlyToItsNextButtonOnceItsClueIsSeen) {
+  f_.view("sequence");
+  auto* lock = f_.find<SequenceLock>("lock");
+  EXPECT_EQ(lock->armed(), 0);
+  f_.tap(*f_.find("lock.b1"));
+  EXPECT_EQ(f_.find("lock.b1")->currentFrame(), 1);
+
+  f_.var().setFlag("clueA");
+  f_.view("empty");
+  f_.view("sequence");
+  lock = f_.find<SequenceLock>("lock");
+  f_.tap(*f_.find("lock.b2"));  // out of order: nothing
+  EXPECT_EQ(f_.find("lock.b2")->currentFrame(), 1);
+  EXPECT_EQ(lock->armed(), 1);
+  f_.tap(*f_.find("lock.b1"));
+  f_.tap(*f_.find("lock.b1"));  // once pressed it listens no more
+  EXPECT_EQ(lock->armed(), 2);
+  f_.rt().frames(4);
+  EXPECT_EQ(f_.find("lock.b1")->currentFrame(), 3);  // pressed buttons stay pressed
+  f_.tap(*f_.find("lock.b2"));
+  f_.tap(*f_.find("lock.b3"));
+  EXPECT_FALSE(f_.var().flag("solvedC"));
+  EXPECT_EQ(lock->currentFrame(), 1);
+  f_.rt().frame(300);
+  EXPECT_TRUE(f_.var().flag("solvedC"));
+  f_.playOut(*lock);
+  EXPECT_EQ(lock->currentFrame(), 4);
+  EXPECT_THAT(f_.log().offered, ElementsAre("gem"));
+}
+
+TEST_F(PatternClips, SequenceLockLeftWhileItWaitsStaysShutAndASolvedOneArmsNothing) {
+  f_.var().setFlag("clueA");
+  f_.view("sequence");
+  for (const char* b : {"lock.b1", "lock.b2", "lock.b3"}) f_.tap(*f_.find(b));
+  f_.view("empty");
+  f_.rt().frame(1000);
+  EXPECT_FALSE(f_.var().flag("solvedC"));
+
+  f_.var().setFlag("solvedC");
+  f_.view("sequence");
+  auto* lock = f_.find<SequenceLock>("lock");
+  EXPECT_EQ(lock->currentFrame(), 4);
+  EXPECT_EQ(lock->armed(), 0);
+  EXPECT_FALSE(f_.find("lock.b1")->handCursor());
+  f_.tap(*f_.find("lock.b1"));
+  EXPECT_EQ(f_.find("lock.b1")->currentFrame(), 1);
+}
+
+TEST_F(PatternClips, LoopingClueLoopsByItselfUntilHeldAndComesBackHeld) {
+  f_.view("loopclue");
+  Clip* clue = f_.find("clue");
+  int highest = 0;
+  for (int i = 0; i < 20; ++i) {
+    f_.rt().frame();
+    highest = std::max(highest, clue->currentFrame());
+    EXPECT_GE(clue->currentFrame(), 2);
+  }
+  EXPECT_EQ(highest, 3);  // frame 4 sends it back to 2 on arrival
+  EXPECT_FALSE(f_.var().flag("clueB"));
+  clue->gotoAndStop(6);  // what the drop does
+  f_.rt().frames(3);
+  EXPECT_EQ(clue->currentFrame(), 6);
+  EXPECT_TRUE(f_.var().flag("clueB"));
+
+  f_.var().setFlag("clueB", false);
+  f_.var().setFlag("p1Hitted");
+  f_.view("empty");
+  f_.view("loopclue");
+  EXPECT_EQ(f_.find("clue")->currentFrame(), 6);
+  EXPECT_FALSE(f_.find("clue")->isPlaying());
+  EXPECT_TRUE(f_.var().flag("clueB"));
 }
 
 }  // namespace

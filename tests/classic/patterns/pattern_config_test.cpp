@@ -11,7 +11,9 @@ TEST(PatternConfig, ReadsRowsWithDefaults) {
                      "threshold": 2, "inputOff": 2, "inputOn": 8, "last": 9, "reward": "paper1"}],
     "dialLocks": [{"class": "L", "targets": [2, 1], "solved": "open1"}],
     "slidePuzzles": [{"class": "S", "slots": 3, "tokens": {"a": 1}, "marks": {"b3": 7},
-                      "neighbours": {"b1": [2], "2": [3]}, "goal": {"a": 7}, "solved": "s"}]})",
+                      "neighbours": {"b1": [2], "2": [3]}, "goal": {"a": 7}, "solved": "s"},
+                     {"class": "R", "slotPrefix": "m", "slots": 3, "tokens": {"a": 1}, "unmarked": ["m2"],
+                      "neighbours": {"m1": [2]}, "startMarks": {"a": 4}, "goal": {"a": 0}, "solved": "s"}]})",
                              "t.json");
   ASSERT_TRUE(t) << t.error().message();
   const DropTargetConfig* a = t->dropTarget("anim1");
@@ -22,8 +24,32 @@ TEST(PatternConfig, ReadsRowsWithDefaults) {
   EXPECT_EQ(t->dialLocks[0].plan.inputOff, 0);
   EXPECT_EQ(t->slidePuzzles[0].neighbours[0], std::vector<int>{2});
   EXPECT_EQ(t->slidePuzzles[0].marks.at(3), 7);
+  const SlidePuzzleConfig& r = t->slidePuzzles[1];
+  EXPECT_EQ(r.slotName(2), "m2");
+  EXPECT_EQ(r.slotNumber("m3"), 3);
+  EXPECT_EQ(r.slotNumber("b3"), 0);
+  EXPECT_EQ(r.slotNumber("m4"), 0);
+  EXPECT_EQ(r.marks.at(2), SlidePuzzleConfig::kNoMark);
+  EXPECT_EQ(r.neighbours[0], std::vector<int>{2});
+  EXPECT_EQ(r.startMarks.at("a"), 4);
   EXPECT_EQ(t->fieldNames(), (std::vector<std::string>{"bell1Hitted", "bell2Hitted", "hittedNum1", "open1",
                                                         "paper1Taken", "s"}));
+}
+
+TEST(PatternConfig, ReadsSequenceLocksLoopingCluesAndFedPuzzles) {
+  auto t = parsePatternTable(R"({
+    "sequenceLocks": [{"class": "Q", "buttons": 3, "clue": "c", "solved": "s", "inputOff": 2, "inputOn": 8, "last": 9}],
+    "loopingClues": [{"class": "C", "loopFrom": 31, "loopTo": 2, "heldFrame": 32, "heldBy": "hammer1", "flag": "c2"}],
+    "slidePuzzles": [{"class": "R", "slots": 2, "tokens": {"a": 1}, "neighbours": {"1": [2]}, "goal": {"a": 1},
+                      "solved": "w", "moves": "tap", "waitFrame": 2, "fedBy": "double1", "inputOff": 3, "inputOn": 5}]})",
+                             "t.json");
+  ASSERT_TRUE(t) << t.error().message();
+  EXPECT_EQ(t->sequenceLocks[0].openDelayMs, 300);
+  EXPECT_EQ(t->sequenceLocks[0].plan.last, 9);
+  EXPECT_EQ(t->loopingClues[0].heldFrame, 32);
+  EXPECT_EQ(t->slidePuzzles[0].moves, SlidePuzzleConfig::Moves::Tap);
+  EXPECT_EQ(t->slidePuzzles[0].waitFrame, 2);
+  EXPECT_EQ(t->fieldNames(), (std::vector<std::string>{"c", "c2", "double1Hitted", "hammer1Hitted", "s", "w"}));
 }
 
 TEST(PatternConfig, BadRowsNameThePlaceAndTheFault) {
@@ -48,6 +74,30 @@ TEST(PatternConfig, BadRowsNameThePlaceAndTheFault) {
        "slidePuzzles[0].neighbours.b9"},
       {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "neighbours": {"1": [2]}, "goal": {"z": 1}, "solved": "s"}]})",
        "slidePuzzles[0].goal.z"},
+      {R"({"slidePuzzles": [{"class": "S", "slotPrefix": "m", "slots": 2, "tokens": {"a": 1}, "neighbours": {"b1": [2]}, "goal": {"a": 1}, "solved": "s"}]})",
+       "slidePuzzles[0].neighbours.b1"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"b2": 1}, "neighbours": {"1": [2]}, "goal": {"b2": 1}, "solved": "s"}]})",
+       "slidePuzzles[0].tokens.b2"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "marks": {"2": 1}, "unmarked": ["b2"], "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s"}]})",
+       "slidePuzzles[0].unmarked[0]"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "startMarks": {"z": 1}, "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s"}]})",
+       "slidePuzzles[0].startMarks.z"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "groups": {"a": 1}, "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s"}]})",
+       "slidePuzzles[0]"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "groups": {"a": 2}, "groupGlows": ["#fff"], "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s"}]})",
+       "slidePuzzles[0].groups.a"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "groups": {"a": 1}, "groupGlows": ["pink"], "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s"}]})",
+       "slidePuzzles[0].groupGlows[0]"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s", "fedBy": "k"}]})",
+       "slidePuzzles[0].fedBy"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s", "waitFrame": 2, "inputOff": 2, "inputOn": 4}]})",
+       "slidePuzzles[0].inputOff"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s", "moves": "hop"}]})",
+       "slidePuzzles[0].moves"},
+      {R"({"sequenceLocks": [{"class": "Q", "solved": "s"}]})", "sequenceLocks[0].buttons"},
+      {R"({"loopingClues": [{"class": "C", "loopFrom": 31, "loopTo": 2, "heldFrame": 31}]})", "loopingClues[0].heldFrame"},
+      {R"({"loopingClues": [{"class": "C", "loopFrom": 31, "loopTo": 31, "heldFrame": 32}]})", "loopingClues[0].loopTo"},
+      {R"({"loopingClues": [{"class": "C", "loopFrom": 31, "loopTo": 2, "heldFrame": 32, "inputOn": 3}]})", "loopingClues[0].inputOn"},
       {R"({"dialLocks": [{"class": "L", "targets": [2], "solved": "s", "gatedLook": {"dim": true}}]})",
        "dialLocks[0].gatedLook"},
       {R"({"dialLocks": [{"class": "L", "targets": [2], "solved": "s", "clue": "c", "gatedLook": {"dim": false}}]})",

@@ -66,6 +66,19 @@ TEST_F(SvgArtTest, ElementDrawsWithItsTopLeftAtTheOrigin) {
   EXPECT_TRUE(near(at(130, 130), 255, 255, 255)) << at(130, 130);  // the knob is not drawn
 }
 
+TEST_F(SvgArtTest, DeclaredBoundsAreTakenAsTheyStand) {
+  // A box declared at the document's corner, not the door's: the door keeps its size and
+  // stands 10 units in, where it is in the document.
+  auto art = std::make_shared<SvgArt>();
+  art->file = file_, art->elementId = "door", art->bounds = Rect::of(0, 0, 40, 50);
+  stage_.add(std::make_unique<Graphic>(std::shared_ptr<const SvgArt>(art)))->setPosition(5, 5);
+  draw(200, 200);
+  EXPECT_TRUE(near(at(28, 28), 255, 255, 255)) << at(28, 28);
+  EXPECT_TRUE(near(at(32, 32), 255, 0, 0)) << at(32, 32);
+  EXPECT_TRUE(near(at(68, 88), 255, 0, 0)) << at(68, 88);
+  EXPECT_TRUE(near(at(72, 92), 255, 255, 255)) << at(72, 92);
+}
+
 TEST_F(SvgArtTest, BadArtLogsOnceAndDrawsNothingWhileTheRestDraws) {
   struct Case {
     std::string file, id, mention;

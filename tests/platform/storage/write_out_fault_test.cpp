@@ -139,5 +139,35 @@ TEST_F(WriteOutFaultTest, CrashAfterTheFirstWriteLeavesNothingHalfRead) {
   EXPECT_EQ(reopenLevel(), "1");
 }
 
+TEST_F(WriteOutFaultTest, ClearingNeverLeavesTheOldRecordToComeBack) {
+  // After a clear that returned, or a crash inside one, a reopen finds the old record or
+  // nothing, and no backup copy is left that could bring the old record back later.
+  for (bool crash : {false, true}) {
+    bool reachedEnd = false;
+    for (int failAt = 0; failAt < 20 && !reachedEnd; ++failAt) {
+      SCOPED_TRACE((crash ? "crash at step " : "failure at step ") + std::to_string(failAt));
+      TearDown();
+      SetUp();
+      writeLevel("1");
+      writeLevel("2");
+      auto owned = std::make_unique<FaultyFiles>(failAt, crash);
+      FaultyFiles* files = owned.get();
+      LocalStore store(folder_, std::move(owned));
+      Record* record = store.open("save").value();
+      Status cleared = record->clearAndWriteOut();
+      reachedEnd = !files->triggered();
+      EXPECT_EQ(cleared.ok(), reachedEnd);
+      EXPECT_TRUE(record->values().empty());
+      EXPECT_FALSE(exists("save.record.json.bak"));
+      if (crash) {
+        EXPECT_NE(reopenLevel(), "1");
+      } else {
+        EXPECT_EQ(reopenLevel(), "") << "a clear that returned is final";
+      }
+    }
+    EXPECT_TRUE(reachedEnd);
+  }
+}
+
 }  // namespace
 }  // namespace eq

@@ -1,5 +1,5 @@
 #pragma once
-// Strict readers for the hand-written JSON tables of a classic game. Every problem names
+// Strict readers for hand-written JSON tables (a game's content). Every problem names
 // its place ("views[3].kind") and what to do; unknown keys are refused to catch typos.
 #include <set>
 #include <string>
@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace eq::classic {
+namespace eq {
 
 // Thrown by the readers inside a parser; the parser's entry point turns it into an Error.
 struct JsonFault {
@@ -45,4 +45,4 @@ class JsonFields {
   std::string place_;
 };
 
-}  // namespace eq::classic
+}  // namespace eq

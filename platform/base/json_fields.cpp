@@ -1,8 +1,8 @@
-#include "classic/json_fields.h"
+#include "platform/base/json_fields.h"
 
 #include <cmath>
 
-namespace eq::classic {
+namespace eq {
 
 void failAt(const std::string& place, const std::string& reason) { throw JsonFault{place, reason}; }
 
@@ -86,4 +86,4 @@ const JsonFields::json& JsonFields::object(const std::string& key) const {
   return v;
 }
 
-}  // namespace eq::classic
+}  // namespace eq

@@ -1,0 +1,54 @@
+#include "games/quenby/chrome_clips.h"
+
+#include "saving/game_mc.h"
+
+namespace eq::quenby {
+
+GamePausePanel::GamePausePanel(const ClipInit& init) : Clip(init) {
+  addFrameScript(1, [this] { stop(); });
+  for (int f = 2; f <= totalFrames(); ++f) {
+    addFrameScript(f, [this] {
+      stop();
+      arm();
+    });
+  }
+}
+
+void GamePausePanel::arm() {
+  if (DisplayObject* b = childByName("MC")) b->bind(EventType::Click, this, &GamePausePanel::resetpause);
+  if (DisplayObject* b = childByName("walkbtn")) b->bind(EventType::Click, this, &GamePausePanel::walkFun);
+  if (DisplayObject* b = childByName("nextbtn")) b->bind(EventType::Click, this, &GamePausePanel::nextFun);
+  if (DisplayObject* b = childByName("prevbtn")) b->bind(EventType::Click, this, &GamePausePanel::prevFun);
+}
+
+void GamePausePanel::resetpause() {
+  if (DisplayObject* b = childByName("MC")) b->unbind(EventType::Click, this, &GamePausePanel::resetpause);
+  gotoAndStop(1);
+  if (saving::GameMc* g = saving::gameOf(*this)) g->soundreset();
+}
+
+void GamePausePanel::walkFun() {
+  if (hasLabel("walk1")) gotoAndStop(std::string_view("walk1"));
+}
+
+void GamePausePanel::nextFun() {
+  if (currentFrame() < totalFrames()) gotoAndStop(currentFrame() + 1);
+}
+
+void GamePausePanel::prevFun() {
+  if (currentFrame() > 2) gotoAndStop(currentFrame() - 1);
+}
+
+Snowflake::Snowflake(const ClipInit& init) : Clip(init) {
+  addFrameScript(1, [this] { setHitTestable(false); });
+}
+
+InertOverlay::InertOverlay(const ClipInit& init) : Clip(init) {
+  addFrameScript(1, [this] {
+    setPointerEnabled(false);
+    setChildrenPointerEnabled(false);
+    setHitTestable(false);
+  });
+}
+
+}  // namespace eq::quenby

@@ -1,0 +1,34 @@
+#include "platform/render/cairo/raster_packing.h"
+
+#include <zstd.h>
+
+namespace eq {
+
+std::vector<uint8_t> packRaster(cairo_surface_t* raster) {
+  const size_t size = static_cast<size_t>(cairo_image_surface_get_stride(raster)) * cairo_image_surface_get_height(raster);
+  std::vector<uint8_t> out(ZSTD_compressBound(size));
+  size_t n = ZSTD_compress(out.data(), out.size(), cairo_image_surface_get_data(raster), size, 1);
+  if (ZSTD_isError(n)) return {};
+  out.resize(n);
+  out.shrink_to_fit();
+  return out;
+}
+
+cairo_surface_t* unpackRaster(const std::vector<uint8_t>& packed, int width, int height) {
+  if (packed.empty()) return nullptr;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    return nullptr;
+  }
+  const size_t size = static_cast<size_t>(cairo_image_surface_get_stride(s)) * height;
+  size_t n = ZSTD_decompress(cairo_image_surface_get_data(s), size, packed.data(), packed.size());
+  if (ZSTD_isError(n) || n != size) {
+    cairo_surface_destroy(s);
+    return nullptr;
+  }
+  cairo_surface_mark_dirty(s);
+  return s;
+}
+
+}  // namespace eq
