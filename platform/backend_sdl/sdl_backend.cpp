@@ -77,8 +77,7 @@ struct SdlBackend::Impl {
 };
 
 namespace {
-// Frames are ARGB32 words, so a 32-bit xRGB window surface takes their rows as they are.
-// EQ_PRESENT=renderer forces the texture path (for comparisons and odd displays).
+// The screens' usable areas, the primary first.
 std::vector<sdl::ScreenArea> screenAreas() {
   std::vector<sdl::ScreenArea> screens;
   for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
@@ -89,6 +88,8 @@ std::vector<sdl::ScreenArea> screenAreas() {
   return screens;
 }
 
+// Frames are ARGB32 words, so a 32-bit xRGB window surface takes their rows as they are.
+// EQ_PRESENT=renderer forces the texture path (for comparisons and odd displays).
 bool surfaceSuits(SDL_Window* window) {
   const char* forced = SDL_getenv("EQ_PRESENT");
   if (forced && std::string(forced) == "renderer") return false;
