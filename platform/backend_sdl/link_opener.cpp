@@ -35,6 +35,19 @@ bool LinkOpener::start(const std::string& url, TimeMs now, std::string& why) {
   return true;
 }
 
+bool LinkOpener::watching(TimeMs now) const {
+  for (const Child& c : children_) {
+    if (now - c.started <= kWatchMs) return true;
+  }
+  return false;
+}
+
+std::vector<int> LinkOpener::pids() const {
+  std::vector<int> out;
+  for (const Child& c : children_) out.push_back(c.pid);
+  return out;
+}
+
 std::vector<LinkOpener::Failure> LinkOpener::poll(TimeMs now) {
   std::vector<Failure> failed;
   for (size_t i = 0; i < children_.size();) {

@@ -29,8 +29,13 @@ class LinkOpener {
   // Collects openers that have ended: the links whose opener failed within kWatchMs of
   // its start. Openers that end later are collected without a word.
   std::vector<Failure> poll(TimeMs now);
-  // An opener was started and has not ended yet.
+  // An opener was started and has not been collected yet.
   bool busy() const { return !children_.empty(); }
+  // An opener started less than kWatchMs before `now` is still running: poll soon. One
+  // that runs on (it became the browser) is only collected when poll() is next called.
+  bool watching(TimeMs now) const;
+  // The process ids of the openers not collected yet (tests wait for them to end).
+  std::vector<int> pids() const;
 
  private:
   struct Child {

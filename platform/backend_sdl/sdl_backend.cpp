@@ -39,9 +39,9 @@ struct SdlBackend::Impl {
   SDL_Cursor* arrowCursor = nullptr;
   SDL_Cursor* handCursor = nullptr;
   bool handShown = false;
-  SdlDeviceServices device;
-  SdlAudioOutput audio;
   RealClockSource realClock;
+  SdlDeviceServices device{realClock};
+  SdlAudioOutput audio;
   sdl::PointerTranslator pointer;
   sdl::ActivityTracker activity;
   bool quit = false;

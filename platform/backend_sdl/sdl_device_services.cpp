@@ -11,13 +11,16 @@
 namespace eq {
 
 #ifdef EQ_LINK_OPENER
-SdlDeviceServices::SdlDeviceServices() : opener_(std::make_unique<sdl::LinkOpener>()) {}
+SdlDeviceServices::SdlDeviceServices(const ClockSource& clock)
+    : SdlDeviceServices(clock, std::make_unique<sdl::LinkOpener>()) {}
 #else
 namespace sdl {
 class LinkOpener {};  // SDL opens links here; nothing to watch
 }  // namespace sdl
-SdlDeviceServices::SdlDeviceServices() = default;
+SdlDeviceServices::SdlDeviceServices(const ClockSource& clock) : SdlDeviceServices(clock, nullptr) {}
 #endif
+SdlDeviceServices::SdlDeviceServices(const ClockSource& clock, std::unique_ptr<sdl::LinkOpener> opener)
+    : clock_(clock), opener_(std::move(opener)) {}
 SdlDeviceServices::~SdlDeviceServices() = default;
 
 void SdlDeviceServices::setIdleMode(IdleMode mode) {
@@ -64,7 +67,7 @@ bool SdlDeviceServices::pollLinks() {
 
 bool SdlDeviceServices::linksPending() const {
 #ifdef EQ_LINK_OPENER
-  return opener_->busy();
+  return opener_->watching(clock_.now());
 #else
   return false;
 #endif

@@ -14,8 +14,14 @@ class LinkOpener;
 
 class SdlDeviceServices final : public DeviceServices {
  public:
-  SdlDeviceServices();
+  // Links go to the desktop's opener where it has one (else SDL opens them), watched on
+  // `clock`, which must outlive these services.
+  explicit SdlDeviceServices(const ClockSource& clock);
+  // Links go to `opener`, not null (tests give one running a command of their own).
+  SdlDeviceServices(const ClockSource& clock, std::unique_ptr<sdl::LinkOpener> opener);
   ~SdlDeviceServices() override;
+  SdlDeviceServices(const SdlDeviceServices&) = delete;
+  SdlDeviceServices& operator=(const SdlDeviceServices&) = delete;
   // KeepAwake holds the screen saver off; Normal lets it run again.
   void setIdleMode(IdleMode mode) override;
   // Allows the two landscape orientations (phones and tablets; desktops ignore it).
@@ -27,11 +33,11 @@ class SdlDeviceServices final : public DeviceServices {
   // Reports links whose opener has failed since the last call, and whether there were
   // any (the handler may have changed the stage); the window's loop calls it.
   bool pollLinks();
-  // An opener is still running: the loop should poll again soon.
+  // An opener started a moment ago is still running: the loop should poll again soon.
   bool linksPending() const;
 
  private:
-  RealClockSource clock_;
+  const ClockSource& clock_;
   std::unique_ptr<sdl::LinkOpener> opener_;  // null where SDL opens links
 };
 
