@@ -9,7 +9,7 @@ import common as C
 import world
 from nav import nav_button
 from parts import clip, hit, text, inline, nopointer, span, caption
-from scene import Views, Thing, both, item_both, room_tap, digit_lock, CLIPS
+from scene import Views, Thing, both, item_both, room_tap, digit_lock, look_spot, CLIPS
 import kit
 
 K = 3
@@ -256,6 +256,8 @@ def zooms(m):
 def room_children(m, extra):
     f = world.main(K)
     out = [m.art("room_main3", 0, 0, frames=f)] + extra
+    out += [look_spot(m, "nightstand", 640, 255, 150, 45, "Socks and an old almanac. Nothing you need.", (-200, -52, 340),
+                      frames=world.main(K))]
     out += [room_tap(CHEST, "zoom7", K, 0, 0, 400, 320), room_tap(SKY, "zoom17", K, 0, 0, 400, 280),
             room_tap(SHELF, "zoom9", K, 0, 0, 500, 100), room_tap(MUSIC, "zoom10", K, 0, 90, 320, 210),
             room_tap(JEWEL, "zoom12", K, 0, 100, 300, 160),
