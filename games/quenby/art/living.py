@@ -261,11 +261,11 @@ def clips(m):
             path(heart_d(75, 64, 62), fill=d.grad("heartG", [(0, "#ff6a6a"), (1, "#b3141e")], 0, 0, 0, 1), stroke="#5a0a0a", sw=3),
             path(heart_d(75, 64, 52), fill="none", stroke="#ffd0c0", sw=1.5, so=0.6))
     plaque = inline([m.art("heart_plaque", -75, -64),
-                     text("1 3 4 2", 130, 40, size=28, color="#fff6dc", x=-65, y=-30),
+                     text("1 3 4 2", 130, 40, size=26, color="#fff6dc", x=-65, y=-20),
                      ], x=110, y=120, scale=0.2, alpha=0,
                     # out of the bird's door to hang beside the clock, clear of its face and flower
                     keys=[{"frame": 5, "x": 110, "y": 120, "scale": 0.2, "alpha": 0, "tween": True},
-                          {"frame": 8, "x": 300, "y": 150, "scale": 0.85, "alpha": 1}])
+                          {"frame": 8, "x": 282, "y": 112, "scale": 0.85, "alpha": 1}])
     kids = [kit.drop_zone(220, 240, 0, 90),
             span(m.art("clock_birddoor", 88, 100), [1, 4]),
             span(m.art("clock_birddoor_open", 78, 100), [5, 10]),
