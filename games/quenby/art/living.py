@@ -262,7 +262,7 @@ def clips(m):
             path(heart_d(75, 64, 52), fill="none", stroke="#ffd0c0", sw=1.5, so=0.6))
     plaque = inline([m.art("heart_plaque", -75, -64),
                      text("1 3 4 2", 130, 40, size=26, color="#fff6dc", x=-65, y=-20),
-                     ], x=110, y=120, scale=0.2, alpha=0,
+                     ], name="code", x=110, y=120, scale=0.2, alpha=0,
                     # out of the bird's door to hang beside the clock, clear of its face and flower
                     keys=[{"frame": 5, "x": 110, "y": 120, "scale": 0.2, "alpha": 0, "tween": True},
                           {"frame": 8, "x": 282, "y": 112, "scale": 0.85, "alpha": 1}])

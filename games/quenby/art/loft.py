@@ -1,6 +1,6 @@
 """main3, the loft under the roof: the bed and its red chest (lock 1), the skylight's star
 map (board7), the toy shelf with the owl and the music box (board4), the dresser with the
-jewel box (board5, lock 1's code once more)."""
+jewel box (board5, lock 1's code, shown while the chest is shut)."""
 import math
 
 from svg import rect, circle, ellipse, path, poly, line, g, at, _fmt
@@ -195,7 +195,8 @@ def clips(m):
     # board5: the jewel box takes the diamond; its lid opens on lock 1's code
     m.piece("clips", "jb_lid", 270, 60, jewel_lid_closed(d))
     m.piece("clips", "jb_lid_open", 270, 150, jewel_lid_open(d))
-    lid_open = inline([m.art("jb_lid_open", 0, 0), text("1 3 4 2", 200, 40, size=26, color="#fff6dc", x=35, y=52)], x=15, y=4)
+    lid_open = inline([m.art("jb_lid_open", 0, 0), text("1 3 4 2", 200, 40, size=26, color="#fff6dc", x=35, y=52, name="code")],
+                      name="lid", x=15, y=4)
     kids = [{"hit": {"box": [0, 60, 300, 200]}, "pointer": False},
             span(m.art("jb_lid", 15, 96, keys=[{"frame": 4, "y": 96, "scaleY": 1, "tween": True}, {"frame": 7, "y": 100, "scaleY": 0.2}]),
                  [1, 7]),

@@ -169,5 +169,32 @@ TEST_F(QuenbyTour, EveryMapMarkerLeadsToItsScene) {
   }
 }
 
+// The clock and the jewel box both show lock 1's code; once the red chest is open, the
+// one found second opens empty, so no one looks for a second heart lock.
+TEST_F(QuenbyTour, ACodeShowsOnlyWhileItsLockIsShut) {
+  struct Case {
+    const char* view;
+    const char* target;
+    const char* code;
+    bool chestOpen;
+  };
+  for (const Case& c : {Case{"zoom4", "board2", "code", false}, Case{"zoom4", "board2", "code", true},
+                        Case{"zoom12", "board5", "lid.code", false}, Case{"zoom12", "board5", "lid.code", true}}) {
+    SCOPED_TRACE(std::string(c.target) + (c.chestOpen ? ", chest open" : ", chest shut"));
+    game_->data().code_c[1] = c.chestOpen;
+    enter(c.view);
+    auto* target = dynamic_cast<Clip*>(game_->childByName(c.target));
+    ASSERT_NE(target, nullptr);
+    target->gotoAndPlay(2);  // as its drop rule starts it
+    wait(800);
+    ASSERT_EQ(target->currentLabel(), "end");
+    DisplayObject* code = findByPath(*target, c.code);
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->effectivelyVisible(), !c.chestOpen);
+    EXPECT_TRUE(game_->data().seen_c[1]) << "the clue counts as seen either way";
+    enter("main1");
+  }
+}
+
 }  // namespace
 }  // namespace eq::test
