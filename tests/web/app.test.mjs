@@ -204,7 +204,7 @@ test('records live in local storage across reloads; a corrupt one is set aside f
   assert.equal(await page.evaluate(() => window.eqRecord('webtest', 'score', '42')), 'ok');
   assert.equal(await page.evaluate(() => window.eqRecord('webtest', 'path', '["hall",2,true]')), 'ok');
   await page.reload();
-  await page.waitForFunction('window.eqGamesReady === true');
+  await page.waitForFunction('window.eqReady === true');
   const read = async (key) => JSON.parse(await page.evaluate((k) => window.eqRecord('webtest', k), key));
   assert.equal(await read('score'), 42);
   assert.deepEqual(await read('path'), ['hall', 2, true]);
@@ -216,7 +216,7 @@ test('records live in local storage across reloads; a corrupt one is set aside f
     return JSON.parse(localStorage.getItem('escape-quartet/webtest.record.json.bak')).values;
   });
   await page.goto(server.url);
-  await page.waitForFunction('window.eqGamesReady === true');
+  await page.waitForFunction('window.eqReady === true');
   // The last good copy is read instead, and the spoilt one is kept aside.
   assert.equal(await read('score'), 42);
   assert.deepEqual(await read('path'), backup.path ?? null);
@@ -233,7 +233,7 @@ test('a Quenby game continues after a page reload', async (t) => {
   const app = await fresh('driver');
   await play(app.page, scriptLines(['tests/web/quenby_reload_before.eqs']));
   await app.page.reload();
-  await app.page.waitForFunction('window.eqGamesReady === true');
+  await app.page.waitForFunction('window.eqReady === true');
   await play(app.page, scriptLines(['tests/web/quenby_reload_after.eqs']));
   await done(app);
 });

@@ -43,7 +43,8 @@ export function launch() {
   return puppeteer.launch({executablePath: process.env.EQ_CHROMIUM || '/usr/bin/chromium', args, headless: true});
 }
 
-// Opens the app with `hash` (e.g. 'driver'), collecting console errors; waits until it runs.
+// Opens the app with `hash` (e.g. 'driver'), collecting console errors; waits until it runs
+// (its first movie's art decoded; a game's is decoded when it is loaded).
 export async function openApp(browser, url, hash = '', {viewport = {width: 800, height: 480}, emulate} = {}) {
   const page = await browser.newPage();
   const problems = [];
@@ -53,7 +54,7 @@ export async function openApp(browser, url, hash = '', {viewport = {width: 800, 
   if (emulate) await page.emulate(emulate);
   else await page.setViewport(viewport);
   await page.goto(url + (hash ? '#' + hash : ''));
-  await page.waitForFunction('window.eqGamesReady === true', {timeout: 30000});
+  await page.waitForFunction('window.eqReady === true', {timeout: 30000});
   return {page, problems};
 }
 
