@@ -237,3 +237,43 @@ test('a Quenby game continues after a page reload', async (t) => {
   await play(app.page, scriptLines(['tests/web/quenby_reload_after.eqs']));
   await done(app);
 });
+
+// Ostrel's first room, through the launcher, on the page's driver.
+const ostrelFirstRoom = ['tap nextbtn', 'wait 20', 'tap b1', 'wait 100', 'tap playbtn', 'wait 100', 'expect hit1 visible true']
+  .map((text) => ({text, where: 'Ostrel first room'}));
+
+test('the wheel over the stage scrolls the walkthrough text a notch a step, and never the page', async () => {
+  const app = await fresh('driver');
+  const {page} = app;
+  await play(page, [...ostrelFirstRoom, 'tap walkthrough', 'wait 1100', 'tap walkBg.textBtn', 'wait 1100']
+    .map((l) => (typeof l === 'string' ? {text: l, where: 'walkthrough window'} : l)));
+  const thumbY = async () => JSON.parse((await drive(page, 'dump walk.thumb')).split('\n')[0]).bounds[1];
+  await page.evaluate(() => window.addEventListener('wheel', (e) => { window.eqWheelPrevented = e.defaultPrevented; }));
+  const top = await thumbY();
+  const over = await centreOf(page, 'walk.window');
+  await page.mouse.move(over.x, over.y);
+  await page.mouse.wheel({deltaY: 100});  // one notch toward the player, as a mouse wheel gives it
+  assert.equal(await drive(page, 'frames 1'), 'ok');
+  const down = await thumbY();
+  assert.ok(down > top, `the text did not scroll down: thumb at ${top}, then ${down}`);
+  assert.equal(await page.evaluate(() => window.eqWheelPrevented), true, 'the page would scroll too');
+  // The driver's notch back up lands where the page's notch started.
+  assert.equal(await drive(page, 'wheel walk.window -1'), 'ok');
+  assert.equal(await thumbY(), top);
+  await done(app);
+});
+
+test('the rooms next to the one shown are drawn ahead while the screen is still', async () => {
+  const app = await fresh('driver');
+  const {page} = app;
+  await play(page, ostrelFirstRoom);
+  // Each line leaves a slice of work ahead to the page, as a still screen does.
+  for (let i = 0; i < 100 && (await page.evaluate(() => window.eqRenderStats().workingAhead)); ++i) {
+    assert.equal(await drive(page, 'frames 1'), 'ok');
+  }
+  assert.equal(await drive(page, 'tap right_btn'), 'ok');
+  const stats = await page.evaluate(() => window.eqRenderStats());
+  assert.ok(stats.prepared > 0, `nothing of the next room was made ahead: ${JSON.stringify(stats)}`);
+  assert.ok(stats.cacheBytes <= stats.cacheBudget, JSON.stringify(stats));
+  await done(app);
+});
