@@ -63,24 +63,50 @@ var EqWebLibrary = {
       var faces = named.length ? named : EQW.fontFaces;
       return faces.length ? '<style>' + faces.map(function (f) { return f.rule; }).join('') + '</style>' : '';
     },
-    // Decoding: a few at a time, most pressing first (then in the order asked for), so a
-    // frame waiting for a piece is not stuck behind a whole movie.
+    // Decoding takes the page's one thread, tens of milliseconds a piece. What a frame waits
+    // for or the player can reach next goes first, a few at a time; the rest of a movie one
+    // at a time when the page is idle, so frames and taps keep their turn.
     kDecodesAtOnce: 3,
+    kLater: 2,
+    idleAsked: false,
     pump: function () {
-      while (EQW.decoding < EQW.kDecodesAtOnce && EQW.queue.length) {
-        var best = 0;
-        for (var i = 1; i < EQW.queue.length; ++i) {
-          var a = EQW.pieces[EQW.queue[i]], b = EQW.pieces[EQW.queue[best]];
-          if (a.need < b.need || (a.need === b.need && a.asked < b.asked)) best = i;
+      while (EQW.queue.length) {
+        var best = EQW.mostPressing();
+        var piece = EQW.pieces[EQW.queue[best]];
+        // (unless something waits for the queue to empty: then the rest goes at full pace too)
+        if (piece.need >= EQW.kLater && !EQW.settledWaiters.length) {
+          if (EQW.decoding > 0 || EQW.idleAsked) break;
+          if (window.requestIdleCallback) {
+            EQW.idleAsked = true;
+            requestIdleCallback(EQW.pumpLater, {timeout: 1000});
+            break;
+          }
+        } else if (EQW.decoding >= EQW.kDecodesAtOnce) {
+          break;
         }
-        var handle = EQW.queue.splice(best, 1)[0];
-        EQW.decode(EQW.pieces[handle]);
+        EQW.queue.splice(best, 1);
+        EQW.decode(piece);
       }
       if (EQW.decoding === 0 && EQW.queue.length === 0) {
         var waiters = EQW.settledWaiters;
         EQW.settledWaiters = [];
         waiters.forEach(function (w) { w(); });
       }
+    },
+    // The queue's index of the piece to decode next: most pressing, then first asked for.
+    mostPressing: function () {
+      var best = 0;
+      for (var i = 1; i < EQW.queue.length; ++i) {
+        var a = EQW.pieces[EQW.queue[i]], b = EQW.pieces[EQW.queue[best]];
+        if (a.need < b.need || (a.need === b.need && a.asked < b.asked)) best = i;
+      }
+      return best;
+    },
+    // One piece of the rest, from an idle callback.
+    pumpLater: function () {
+      EQW.idleAsked = false;
+      if (EQW.decoding === 0 && EQW.queue.length) EQW.decode(EQW.pieces[EQW.queue.splice(EQW.mostPressing(), 1)[0]]);
+      EQW.pump();
     },
     decode: function (piece) {
       var svg = null;
@@ -113,14 +139,15 @@ var EqWebLibrary = {
       };
       img.decode().then(function () { done(true); }, function () { done(false); });
     },
-    // Tells the app, once for a burst of pieces, that art arrived.
+    // Tells the app, once for the pieces that settled together, that art arrived (at once:
+    // a timer could wait behind the page's other work).
     arrived: function () {
       if (EQW.arrivalSoon) return;
       EQW.arrivalSoon = true;
-      setTimeout(function () {
+      Promise.resolve().then(function () {
         EQW.arrivalSoon = false;
         if (Module.eqArtArrived) Module.eqArtArrived();
-      }, 0);
+      });
     },
     // Whether any piece of the file is held, so its parsed document is worth keeping.
     fileInUse: function (file) {
