@@ -375,14 +375,16 @@ void CanvasRenderer::paintFiltered(const DisplayObject& o, const Matrix& m, doub
     FilterEntry& e = filtered_[&o];
     uint64_t sig = contentSignature(o);
     LinearKey lk = LinearKey::of(m);
-    if (e.pixels.empty() || e.contentSig != sig || !(e.linear == lk)) {
+    // A filter whose reach changed needs a raster of another size or place.
+    const bool placed = e.w == w && e.h == h && e.x == p.surface.x && e.y == p.surface.y;
+    if (e.pixels.empty() || e.contentSig != sig || !(e.linear == lk) || !placed) {
       e.release();
       int content = renderContent(o, p, m, pc);
       e.pixels = readCanvasPixels(content, w, h);
       eqw_canvas_free(content);
       e.contentSig = sig;
       e.linear = lk;
-      e.w = w, e.h = h;
+      e.w = w, e.h = h, e.x = p.surface.x, e.y = p.surface.y;
       ++stats_.cacheMisses;
     }
     if (!e.result || e.filters != o.filters()) {

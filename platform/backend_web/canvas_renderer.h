@@ -75,6 +75,7 @@ class CanvasRenderer final : public SceneRenderer {
     std::vector<Filter> filters;
     int result = 0;
     int w = 0, h = 0;
+    double x = 0, y = 0;           // the raster's place beside its origin; pixels match only there
     std::vector<uint32_t> pixels;  // the content's, read once, so a changed filter reads nothing back
     void release();
   };

@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {serve, launch, openApp, drive} from './browser.mjs';
+import {serve, launch, openApp, drive, untilReady} from './browser.mjs';
 import {games} from './games.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -204,7 +204,7 @@ test('records live in local storage across reloads; a corrupt one is set aside f
   assert.equal(await page.evaluate(() => window.eqRecord('webtest', 'score', '42')), 'ok');
   assert.equal(await page.evaluate(() => window.eqRecord('webtest', 'path', '["hall",2,true]')), 'ok');
   await page.reload();
-  await page.waitForFunction('window.eqReady === true');
+  await untilReady(page);
   const read = async (key) => JSON.parse(await page.evaluate((k) => window.eqRecord('webtest', k), key));
   assert.equal(await read('score'), 42);
   assert.deepEqual(await read('path'), ['hall', 2, true]);
@@ -216,7 +216,7 @@ test('records live in local storage across reloads; a corrupt one is set aside f
     return JSON.parse(localStorage.getItem('escape-quartet/webtest.record.json.bak')).values;
   });
   await page.goto(server.url);
-  await page.waitForFunction('window.eqReady === true');
+  await untilReady(page);
   // The last good copy is read instead, and the spoilt one is kept aside.
   assert.equal(await read('score'), 42);
   assert.deepEqual(await read('path'), backup.path ?? null);
@@ -233,7 +233,7 @@ test('a Quenby game continues after a page reload', async (t) => {
   const app = await fresh('driver');
   await play(app.page, scriptLines(['tests/web/quenby_reload_before.eqs']));
   await app.page.reload();
-  await app.page.waitForFunction('window.eqReady === true');
+  await untilReady(app.page);
   await play(app.page, scriptLines(['tests/web/quenby_reload_after.eqs']));
   await done(app);
 });
