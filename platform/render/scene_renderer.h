@@ -20,13 +20,6 @@ namespace eq {
 
 class DisplayObject;
 
-// Rasters of leaf art may hold this many screenfuls of the output, and at least
-// kMinRasterBudget bytes: enough for a view, what lies under it and the views next to it,
-// and small enough for a phone's memory at its own pixel density.
-constexpr double kRasterBudgetScreens = 4;
-constexpr size_t kMinRasterBudget = size_t{16} << 20;
-size_t rasterBudgetFor(int width, int height);
-
 // Where a mask that is one opaque axis-aligned rectangle (a shape of one filled rect, no
 // stroke, no gradient, no children, full alpha) covers the target, given the matrix from
 // the mask's parent space to the target; nothing for any other mask.
