@@ -47,11 +47,14 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
   std::string logLevel = "info";
 
   CLI::App cli{"Escape Quartet: a launcher hosting point-and-click escape games.\n"
-               "F11 or Alt+Enter toggles fullscreen; Escape leaves it.",
+               "F11 or Alt+Enter toggles fullscreen; Escape leaves it and resumes from the pause panel;\n"
+               "Ctrl+Q quits. The window opens as it was last closed.",
                "escape-quartet"};
-  cli.add_option("--width", o.width, "Window width")->check(CLI::Range(160, 16384))->capture_default_str();
-  cli.add_option("--height", o.height, "Window height")->check(CLI::Range(96, 16384))->capture_default_str();
-  auto* fullscreen = cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
+  auto* width = cli.add_option("--width", o.width, "Window width [default: as last closed, else 960]")
+                    ->check(CLI::Range(160, 16384));
+  auto* height = cli.add_option("--height", o.height, "Window height [default: as last closed, else 576]")
+                     ->check(CLI::Range(96, 16384));
+  auto* fullscreen = cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen [default: as last closed]");
   cli.add_option("--data", o.dataFolder,
                  "Per-user data folder (records, log, settings); made if missing "
                  "[default: $XDG_DATA_HOME/escape-quartet or ~/.local/share/escape-quartet]")
@@ -107,6 +110,9 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
     return {std::nullopt, 2};
   }
   parseLogLevel(logLevel, o.logLevel);
+  o.widthGiven = width->count() > 0;
+  o.heightGiven = height->count() > 0;
+  o.fullscreenGiven = fullscreen->count() > 0;
   return {o, 0};
 }
 

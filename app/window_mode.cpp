@@ -5,11 +5,14 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "launcher/launcher_mc.h"
+#include "app/app_icon.h"
 #include "app/app_run.h"
 #include "app/frame_log.h"
+#include "app/window_state.h"
 #include "platform/backend_sdl/sdl_backend.h"
 
 namespace eq::app {
@@ -132,6 +135,13 @@ int runWindow(const AppOptions& o, const Environment& env, std::ostream& out, st
   bo.height = o.height;
   bo.fullscreen = o.fullscreen;
   bo.startClock = startClock;
+  bo.iconSvg = appIconSvg();
+  // A player's window opens as it was closed; scripted and screenshot runs open as asked.
+  std::optional<LocalStore> windowStore;
+  if (o.script.empty() && o.screenshot.empty() && !env.dataFolder.empty()) {
+    windowStore.emplace(env.dataFolder);
+    applyWindowPlacement(o, loadWindowPlacement(*windowStore), bo);
+  }
   // Escape resumes from the launcher's pause panel (set once the runtime exists).
   Runtime* keyTarget = nullptr;
   bo.onKey = [&keyTarget](const std::string& key) {
@@ -186,8 +196,9 @@ int runWindow(const AppOptions& o, const Environment& env, std::ostream& out, st
     }
     backend.run(*rt, *renderer);
   }
+  if (windowStore) (void)saveWindowPlacement(*windowStore, backend.placement());  // a failure is logged
   // The hosted game unloads first (a saving game writes its record out), then the
-  // launcher, then the window and audio.
+  // launcher, then the window and audio. Ctrl+Q and closing the window both come here.
   if (auto* launcher = dynamic_cast<launcher::LauncherMc*>(rt->rootClip())) launcher->closeHostedGame();
   keyTarget = nullptr;
   backend.audio().detach();

@@ -30,9 +30,12 @@ Runtime::Runtime(RuntimeConfig config)
       services_{clock_, timers_, tweens_, mixer_, *stage_, *device_, *ads_, *storage_, settings_, *this, prefetch_} {
   audio_->attach(mixer_);
   lastFrameTime_ = clock_.now();
+  note_ = std::make_unique<StageNote>(*stage_, clock_, timers_);
+  device_->setLinkFailedHandler([this](const std::string&) { note_->show(kLinkFailedNote); });
 }
 
 Runtime::~Runtime() {
+  device_->setLinkFailedHandler(nullptr);  // the device may outlive the runtime
   mixer_.stopAll();
   // The tree goes before the contexts its objects point at.
   if (Clip* root = rootClip_.get()) stage_->removeChild(root).reset();

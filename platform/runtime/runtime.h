@@ -33,6 +33,7 @@
 #include "platform/services/settings.h"
 #include "platform/sound/audio_output.h"
 #include "platform/sound/mixer.h"
+#include "platform/runtime/stage_note.h"
 #include "platform/storage/local_store.h"
 #include "platform/time/clock.h"
 #include "platform/time/timer_queue.h"
@@ -56,6 +57,9 @@ struct RuntimeConfig {
 
 class Runtime final : public MovieHost {
  public:
+  // Shown at the top of the stage when no browser could be started for a link.
+  static constexpr const char* kLinkFailedNote = "No web browser could be opened for this link.";
+
   explicit Runtime(RuntimeConfig config);
   ~Runtime() override;
   Runtime(const Runtime&) = delete;
@@ -113,6 +117,8 @@ class Runtime final : public MovieHost {
   // The most recently loaded movie still shown by a loader (the hosted game), or the root.
   MovieContext* hostedContext();
   uint64_t framesRun() const { return stage_->frameNumber(); }
+  // The note at the top of the stage (a link that could not be opened).
+  StageNote& note() { return *note_; }
 
  private:
   struct PointerInput {
@@ -146,6 +152,7 @@ class Runtime final : public MovieHost {
   std::unique_ptr<Stage> stage_;
   ArtPrefetch prefetch_;
   RuntimeServices services_;
+  std::unique_ptr<StageNote> note_;
   std::map<std::string, std::shared_ptr<const MovieData>> movieCache_;
   std::unique_ptr<MovieContext> rootContext_;
   WeakRef<Clip> rootClip_;

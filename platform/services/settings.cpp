@@ -35,6 +35,12 @@ Result<AppSettings> parseSettings(const std::string& text, const std::string& wh
                                   {"moreGamesDeveloperId", &AppSettings::moreGamesDeveloperId},
                                   {"storeBaseUrl", &AppSettings::storeBaseUrl}};
   for (const auto& [key, value] : root.items()) {
+    if (key == "timedPauseWithoutAds") {
+      std::string word = value.is_string() ? value.get<std::string>() : "";
+      if (word != "on" && word != "off") return Error{where, "'timedPauseWithoutAds' must be \"on\" or \"off\""};
+      s.timedPauseWithoutAds = word == "on";
+      continue;
+    }
     const Key* match = nullptr;
     for (const Key& k : kKeys) {
       if (key == k.name) match = &k;

@@ -12,20 +12,20 @@
 
 namespace eq::test {
 
-// A new folder under the system's temporary folder, named `prefix`_XXXXXX. The test runs
-// of other checkouts on the same machine share that folder, so fixed names collide.
-inline std::string uniqueTempFolder(const std::string& prefix) {
+// A folder of this run's own under the temp folder: builds in other checkouts may run the
+// same tests at the same time.
+inline std::string makeTempFolder(const std::string& prefix) {
   std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "_XXXXXX")).string();
-  if (!mkdtemp(pattern.data())) return {};
-  return pattern;
+  return mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
 class TempFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::setStderrEnabled(false);
-    folder_ = uniqueTempFolder("eq_test");
-    ASSERT_FALSE(folder_.empty());
+    std::string pattern = (std::filesystem::temp_directory_path() / "eq_test_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
   }
   void TearDown() override {
     std::error_code ec;

@@ -40,9 +40,9 @@ TEST_P(QuenbyKill, ComesBack) {
   for (const KillMoment& k : plan().moments) m = k.name == GetParam() ? &k : m;
   ASSERT_NE(m, nullptr);
   AppCommand launcher{EQ_APP, {}};
-  const std::string data = test::uniqueTempFolder("quenby_kill_" + m->name);
-  ASSERT_FALSE(data.empty());
-  MomentRun run = runMoment(launcher, plan(), *m, data);
+  const std::string folder = test::makeTempFolder("quenby_kill");
+  ASSERT_FALSE(folder.empty());
+  MomentRun run = runMoment(launcher, plan(), *m, (fs::path(folder) / m->name).string());
   EXPECT_TRUE(run.outcome) << run.outcome.error().message();
   EXPECT_TRUE(run.setAside.empty());
   if (!m->fresh && run.secondsAtKill >= 0) {
@@ -50,7 +50,7 @@ TEST_P(QuenbyKill, ComesBack) {
     EXPECT_GE(run.secondsRestored, run.secondsAtKill - 1) << "more than a second of play lost";
     EXPECT_LE(run.secondsRestored, run.secondsAtKill + 1);
   }
-  if (!HasFailure()) fs::remove_all(data);  // kept to look into when it failed
+  if (!HasFailure()) fs::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, QuenbyKill, testing::ValuesIn(momentNames()),

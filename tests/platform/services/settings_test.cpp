@@ -45,6 +45,18 @@ TEST(SettingsTest, AnUnknownKeyIsQuotedOnOneLineWithItsControlCharactersEscaped)
             "settings.json: unknown key 'evil\\nkey\\x1b[31m'; see docs/settings.md for the keys");
 }
 
+TEST(SettingsTest, TimedPauseWithoutAdsIsOnOrOff) {
+  EXPECT_TRUE(parseSettings("{}", "settings.json").value().timedPauseWithoutAds);
+  EXPECT_TRUE(parseSettings(R"({"timedPauseWithoutAds": "on"})", "settings.json").value().timedPauseWithoutAds);
+  EXPECT_FALSE(parseSettings(R"({"timedPauseWithoutAds": "off"})", "settings.json").value().timedPauseWithoutAds);
+  for (const char* bad : {R"("yes")", "false", R"("Off")", R"("")"}) {
+    SCOPED_TRACE(bad);
+    Result<AppSettings> s = parseSettings(std::string(R"({"timedPauseWithoutAds": )") + bad + "}", "settings.json");
+    ASSERT_FALSE(s);
+    EXPECT_EQ(s.error().message(), "settings.json: 'timedPauseWithoutAds' must be \"on\" or \"off\"");
+  }
+}
+
 class SettingsFileTest : public test::TempFolderTest {};
 
 TEST_F(SettingsFileTest, FilesThatAreNotPlainOrTooLargeAreRefusedWithoutReading) {
