@@ -189,6 +189,12 @@ void InventoryStrip::inv_fun1(DisplayObject& clip) {
   clip.setWidth(kItemSize);
   clip.setHeight(kItemSize);
   invArr.push_back({WeakRef<DisplayObject>(&clip), kSlotPitch, 0});
+  // A strip item that opens a view of its own says so once it is here (its art hides
+  // the badge where it lies in a view).
+  if (const DocumentRow* doc = game_.content().documentFor(clip.name()); doc && !doc->badge.empty()) {
+    if (DisplayObject* badge = clip.childByName(doc->badge)) badge->setVisible(true);
+    else logError("content: strip item ", clip.name(), " has no badge '", doc->badge, "' (its documents row)");
+  }
   clip.bind(EventType::RollOver, this, &InventoryStrip::over_fun2);
   clip.bind(EventType::RollOut, this, &InventoryStrip::out_fun2);
   clip.bind(EventType::Press, this, &InventoryStrip::press_fun);
