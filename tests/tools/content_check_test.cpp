@@ -222,6 +222,12 @@ const Break kBreaks[] = {
      "Tiny.movie.json", "symbol BoxLock", "text", "\"turn me\" drawn 8 px high on \"p6\""},
     {"dial_too_small_for_a_finger", [](Game& g) { symbol(g, "BoxLock")["children"][0]["scale"] = 0.5; },
      "Tiny.movie.json", "view \"p6\" (frame 6)", "lock.d1", "is 22 x 22 px on the stage"},
+    {"slide_sign_missing",
+     [](Game& g) {
+       g.puzzles["slidePuzzles"][0]["moves"] = "highlight";
+       g.puzzles["slidePuzzles"][0]["pickedSign"] = "ring";
+     },
+     "Tiny.movie.json", "symbol Item", "anim3.t1.ring", "pickedSign shows while it is picked"},
     {"document_badge_missing", [](Game& g) { g.tables["documents"][0]["badge"] = "look"; },
      "Tiny.movie.json", "symbol Item", "paper1.look", "the strip shows it on paper1"},
     {"movie_that_does_not_load", [](Game& g) { g.movie["main"] = 7; },
