@@ -97,6 +97,22 @@ TEST(ContentCheck, OpacityOnASingleShapeIsAWarningNamingTheAttributeToUse) {
   EXPECT_NE(art[1].find("stroke-opacity=\"0.3\""), std::string::npos) << art[1];
 }
 
+// A room may show a close-up's clip small, as a picture of its state: a copy that takes no
+// taps is not held to what the player presses; one that would take them is.
+TEST(ContentCheck, AnUntappableRoomCopyOfAPuzzleIsOnlyAPicture) {
+  Game g = fixture();
+  json copy = {{"symbol", "BoxLock"}, {"name", "lock"}, {"frames", 4}, {"x", 500}, {"y", 300}, {"scale", 0.3},
+               {"pointer", false}};
+  symbol(g, "TinyMain")["children"].push_back(copy);
+  auto problems = validate(g, "room_copy");
+  EXPECT_TRUE(problems.empty()) << listed(problems);
+  symbol(g, "TinyMain")["children"].back().erase("pointer");
+  problems = validate(g, "room_copy_tappable");
+  bool small = false;
+  for (const auto& p : problems) small = small || (p.instance == "lock.d1" && p.what.find("a finger needs") != std::string::npos);
+  EXPECT_TRUE(small) << listed(problems);
+}
+
 struct Break {
   const char* name;
   std::function<void(Game&)> apply;
