@@ -128,6 +128,8 @@ def build_chrome(M, p):
 
 
 INK_TEXT = "#3b2a1f"
+# Strip items that open a view of their own when tapped: they wear a magnifier there.
+LOOK_CLOSER = ("bell2",)
 
 
 def screens(M, p, s):
@@ -201,8 +203,13 @@ def main():
     CHROME.update(chrome.build(cdoc))
     s = build_chrome(M, CHROME)
     item_pieces = items.build(idoc)
+    badge = item_pieces.pop("look-badge")
     for name, piece in item_pieces.items():
-        M.add("Item_" + name, clip([svg(piece), hit(70, 70)]), "items")
+        kids = [svg(piece), hit(70, 70)]
+        if name in LOOK_CLOSER:
+            # Hidden where it lies; the strip shows it (the documents row's "badge").
+            kids.insert(1, place(svg(badge), name="look", visible=False, pointer=False))
+        M.add("Item_" + name, clip(kids), "items")
     import puzzle_clips
     puzzle_clips.ITEMS.update(item_pieces)
     children = screens(M, CHROME, s)

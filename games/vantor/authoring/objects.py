@@ -106,7 +106,7 @@ def lamp_glow(cx, cy, r):
 DRUM_W, DRUM_H = 46, 62
 
 
-def drum_window(x, y, digit=None, spinning=False):
+def drum_window(x, y, digit=None, spinning=False, roll=0):
     """One drum of the automaton and of the drum cabinet's lock: a brass frame round a
     rolling white drum."""
     out = rect(x - 5, y - 5, DRUM_W + 10, DRUM_H + 10, rx=6, fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=2)
@@ -114,11 +114,30 @@ def drum_window(x, y, digit=None, spinning=False):
     out += rect(x, y, DRUM_W, 9, fill="#000", fill_opacity=0.25) + rect(x, y + DRUM_H - 9, DRUM_W, 9, fill="#000", fill_opacity=0.25)
     out += rect(x - 8, y + DRUM_H / 2 - 2, 4, 4, fill="#b8432e") + rect(x + DRUM_W + 4, y + DRUM_H / 2 - 2, 4, 4, fill="#b8432e")
     if spinning:
-        for k in range(4):
-            out += line(x + 8, y + 12 + k * 12, x + DRUM_W - 8, y + 12 + k * 12, stroke="#6a5a40", w=3, stroke_opacity=0.45)
+        out += g(rolling_numbers(roll), tx=x, ty=y)
     elif digit is not None:
         out += text(x + DRUM_W / 2, y + DRUM_H / 2 + 12, str(digit), size=34, fill=INK, weight="bold", family="DejaVu Serif")
     return out
+
+
+def rolling_numbers(k):
+    """A drum's numbers rolling past: one leaving at the top, the next coming in below,
+    both foreshortened, and a blur between them."""
+    a, b = [(4, 8), (6, 2), (1, 5), (9, 3), (7, 0), (2, 6)][k % 6]
+
+    def squashed(digit, y):
+        return '<g transform="translate(%s,%s) scale(1,0.45)">%s</g>' % (
+            DRUM_W // 2, y, text(0, 0, str(digit), size=34, fill=INK, weight="bold", family="DejaVu Serif", fill_opacity=0.7))
+
+    out = squashed(a, 20) + squashed(b, DRUM_H - 6)
+    for j in range(3):
+        out += line(8, 27 + j * 5, DRUM_W - 8, 27 + j * 5, stroke="#6a5a40", w=2, stroke_opacity=0.35)
+    return out
+
+
+def rolling_drum(k):
+    """The paper of a spinning drum, as the automaton's clip shows it frame by frame."""
+    return rect(0, 0, DRUM_W, DRUM_H, rx=4, fill="url(#gPaper)") + rolling_numbers(k)
 
 
 # Teal band: the mark the automaton shares with the drum cabinet.
@@ -158,7 +177,7 @@ def automaton(digits=None, spinning=True):
     out = automaton_body()
     out += g(automaton_gear(), tx=300, ty=120)
     for k in range(3):
-        out += drum_window(60 + k * 88, 58, digit=None if digits is None else digits[k], spinning=spinning)
+        out += drum_window(60 + k * 88, 58, digit=None if digits is None else digits[k], spinning=spinning, roll=2 * k)
     return out
 
 
