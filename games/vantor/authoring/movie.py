@@ -142,10 +142,14 @@ def screens(M, p, s):
         place({"shape": {"items": [{"roundRect": [0, 0, 560, 40], "radius": 20, "fill": "#1c110acc"}]}}, frames=1, x=120, y=160),
         place(label("Tap things to look closer. Drag items from the bar onto where they go.", 560, 20, 14, "#fbe9c4"),
               frames=1, x=120, y=170),
+        # The how-to screen shows only after play again, so the title says what a first game needs.
+        place({"shape": {"items": [{"roundRect": [0, 0, 560, 40], "radius": 20, "fill": "#1c110acc"}]}}, frames=1, x=120, y=206),
+        place(label("Tap an item with a magnifier to open it. A padlock waits for a clue.", 560, 20, 14, "#fbe9c4"),
+              frames=1, x=120, y=216),
         place(s["btn_play"], name="playbtn", frames=1, x=295, y=330, hand=True),
         place(s["btn_more"], name="moregames", frames=1, x=295, y=408, hand=True),
         place(label("How to play", 560, 44, 30, "#5a3a1a", align="left", bold=True, font="DejaVu Serif"), frames=2, x=130, y=54),
-        place(label(INSTRUCTIONS, 540, 280, 15, INK_TEXT, align="left", wrap=True, spacing=3), frames=2, x=130, y=104),
+        place(label(INSTRUCTIONS, 540, 300, 15, INK_TEXT, align="left", wrap=True, spacing=3), frames=2, x=130, y=104),
         place(s["btn_next"], name="nextbtn", frames=2, x=490, y=372, hand=True),
         place({"shape": {"items": [{"roundRect": [200, 62, 400, 246], "radius": 22, "fill": "#fbf1d9ee", "stroke": "#6b4424",
                                     "strokeWidth": 4}]}}, frames=END_FRAME),
@@ -167,8 +171,8 @@ INSTRUCTIONS = ("The clockmaker has locked you in his study. Set his machines go
                 "\u2022  Tap furniture and machines to look closer; the arrow at the bottom steps back.\n"
                 "\u2022  The side arrows turn you to the study's four walls.\n"
                 "\u2022  Tap an item to pick it up, then drag it from the bar onto the place where it belongs.\n"
-                "\u2022  Tap the carriage clock in the bar to look at it closely.\n"
-                "\u2022  Pictures, clocks and drawings hint at the combinations. A lock that looks dim is not ready yet.\n"
+                "\u2022  An item with a magnifier in the bar opens when you tap it.\n"
+                "\u2022  Pictures, clocks and drawings hint at the combinations. A lock under a padlock waits for its clue.\n"
                 "\u2022  The gear button opens the menu: sound, pause and a walkthrough.\n\n"
                 "The quicker you escape, the higher your score.")
 
