@@ -15,6 +15,7 @@ sys.path.insert(0, HERE)
 
 import chrome  # noqa: E402
 import items  # noqa: E402
+import objects  # noqa: E402
 import puzzles  # noqa: E402
 import rooms  # noqa: E402
 import sounds  # noqa: E402
@@ -217,8 +218,13 @@ def main():
     import puzzle_clips
     puzzle_clips.ITEMS.update(item_pieces)
     children = screens(M, CHROME, s)
-    children += rooms.build(M, rdoc)
-    children += views.build(M, vdoc)
+    room_art, room_things = rooms.build(M, rdoc)
+    view_art, view_things = views.build(M, vdoc)
+    # One vignette over every room and close-up, under what lies on them: drawn once, not
+    # once a view (a full-size gradient is most of what a view costs to draw).
+    children += room_art + view_art
+    children.append(place(svg(rdoc.piece("vignette", 800, 410, objects.vignette())), frames=[3, frame_of("p33")]))
+    children += room_things + view_things
     children += puzzles.build(M, pdoc)
     children += chrome_placements(s)
     labels = {"title": 1, "start": 2, "init": 3}

@@ -275,7 +275,6 @@ def room_p1():
     out += g(bench(), tx=270, ty=254, s=0.77)
     out += g(tray(), tx=300, ty=232, s=0.8)
     out += g(desk_lamp(), tx=470, ty=180, s=0.65)
-    out += O.vignette()
     return out
 
 
@@ -289,7 +288,6 @@ def room_p2():
     out += g(ice_table(), tx=524, ty=200)
     out += stand(598, 246, 124, 92)
     out += sconce(560, 100)
-    out += O.vignette()
     return out
 
 
@@ -299,7 +297,6 @@ def room_p3():
     out += g(blueprint(), tx=196, ty=66)
     out += rect(186, 326, 136, 12, fill=WOOD_DARK)
     out += g(grand_door(), tx=330, ty=48)
-    out += O.vignette()
     return out
 
 
@@ -311,7 +308,6 @@ def room_p4():
     out += g(flowerpot(), tx=436, ty=148)
     out += games_table()
     out += rect(536, 300, 150, 38, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=2)
-    out += O.vignette()
     return out
 
 
@@ -323,12 +319,12 @@ def state_look(frames):
 
 def build(M, rdoc):
     from movie import frame_of, hotspot
-    out = []
+    art, out = [], []
     draw = {"p1": room_p1, "p2": room_p2, "p3": room_p3, "p4": room_p4}
     for view, fn in draw.items():
-        piece = rdoc.piece("room-" + view, 800, 410, fn())
+        piece = rdoc.piece("room-" + view, 800, 410, fn())  # the vignette is laid over it (movie.py)
         frames = [3, 4] if view == "p1" else frame_of(view)
-        out.append(place(svg(piece), frames=frames))
+        art.append(place(svg(piece), frames=frames))
     # The close-ups' own clips, small and untappable: they restore from the flags as they
     # do in their close-ups, so a room shows what was opened, fed or taken there.
     for view, copies in COPIES.items():
@@ -351,4 +347,4 @@ def build(M, rdoc):
         for n, box in spots.items():
             k += 1
             out.append(hotspot(M, n, view, box, k % 4 + 1))
-    return out
+    return art, out

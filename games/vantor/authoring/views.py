@@ -153,12 +153,12 @@ def build(M, vdoc):
         "p27": O.closeup_wall(), "p28": sill_view("pot"), "p29": O.closeup_table(top=330), "p30": O.closeup_wall(),
         "p31": door_closeup(), "p33": carriage_view(),
     }
-    out = []
-    for view, art in bg.items():
-        piece = vdoc.piece("view-" + view, 800, 410, art + O.vignette())
-        out.append(place(svg(piece), frames=frame_of(view)))
+    art, out = [], []
+    for view, drawn in bg.items():
+        piece = vdoc.piece("view-" + view, 800, 410, drawn)  # the vignette is laid over it (movie.py)
+        art.append(place(svg(piece), frames=frame_of(view)))
     for view, offered in OFFERED.items():
         for item, (x, y, s) in offered.items():
             out.append(place("Item_" + item, name=item, frames=frame_of(view), x=x, y=y, scale=s, hand=True))
     out.append(place("Vantor_btn_close", name="closebtn", frames=frame_of("p33"), x=690, y=74, hand=True))
-    return out
+    return art, out
