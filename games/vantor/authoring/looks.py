@@ -6,11 +6,13 @@ import bodies as B
 import items as I
 import objects as O
 import parts as P
+import puzzles
 from palette import *  # noqa: F401,F403
 from svg import g, rect, text
 
-# A lock's pictures: frame 1 shut, 2 open on its reward, 3 open and emptied.
-LOCK_STATES = ("shut", "open", "empty")
+# A lock's pictures: frame 1 shut under a padlock (its clue unseen, as its close-up shows
+# it), 2 shut, 3 open on its reward, 4 open and emptied.
+LOCK_STATES = ("waiting", "shut", "open", "empty")
 
 
 def _stretched(body, tx, ty, sx):
@@ -23,7 +25,7 @@ def lock_state(w, h, dials, panel_h, state, reward, band=None, wood=True):
     out = B.lock_case(w, h, panel_h, wood, band)
     dw, dh = w - 28, h - panel_h - 46
     door = B.compartment_door(dw, dh, wood)
-    if state == "shut":
+    if state in ("waiting", "shut"):
         out += g(door, tx=14, ty=panel_h + 26)
     else:
         if state == "open":
@@ -31,12 +33,14 @@ def lock_state(w, h, dials, panel_h, state, reward, band=None, wood=True):
         out += _stretched(door, 14, panel_h + 26, 0.08)  # swung back on its hinge
     for x, y, face in dials:
         out += g(face, tx=x, ty=y)
+    if state == "waiting":
+        out += g(puzzles.gate_art(w - 28, panel_h), tx=14, ty=12)
     return out
 
 
 def drum_cabinet(state):
     """Rect2Dial3Lock: its drums read 1 1 1 while shut and the code once open."""
-    digits = (3, 9, 7) if state != "shut" else (1, 1, 1)
+    digits = (3, 9, 7) if state in ("open", "empty") else (1, 1, 1)
     dials = [(52 + k * 78, 30, O.drum_window(5, 5, digit=digits[k])) for k in range(3)]
     return lock_state(300, 300, dials, 100, state, "rect2", band=O.TEAL)
 

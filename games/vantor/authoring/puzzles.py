@@ -33,14 +33,17 @@ def padlock_art():
     return art
 
 
-def gate_sign(pdoc, key, x, y, w, h):
-    """The gated look's sign over a lock's controls, shown while the clue it waits for is
-    unseen: a shade over them and a big padlock in their middle. Taps go through it, to
-    the controls below."""
+def gate_art(w, h):
+    """A shade over a lock's controls (w x h) and a big padlock in their middle."""
     art = rect(0, 0, w, h, rx=8, fill="#0c0704", fill_opacity=0.5, stroke="#c9a24a", stroke_width=2, stroke_opacity=0.6)
     s = min(1.35, (h - 10) / 58)
-    art += g(padlock_art(), tx=w / 2 - 26 * s, ty=h / 2 - 29 * s, s=s)
-    piece = pdoc.piece("gate-" + key, w, h, art)
+    return art + g(padlock_art(), tx=w / 2 - 26 * s, ty=h / 2 - 29 * s, s=s)
+
+
+def gate_sign(pdoc, key, x, y, w, h):
+    """The gated look's sign over a lock's controls, shown while the clue it waits for is
+    unseen. Taps go through it, to the controls below."""
+    piece = pdoc.piece("gate-" + key, w, h, gate_art(w, h))
     return place(svg(piece), name="padlock", frames=1, x=x, y=y, pointer=False)
 
 

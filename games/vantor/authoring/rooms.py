@@ -293,7 +293,7 @@ def room_p2():
 
 def room_p3():
     out = O.room_shell()
-    out += stand(72, 196, 112, 142)
+    out += stand(72, 186, 112, 152)
     out += g(blueprint(), tx=196, ty=66)
     out += rect(186, 326, 136, 12, fill=WOOD_DARK)
     out += g(grand_door(), tx=330, ty=48)

@@ -144,6 +144,7 @@ TEST_F(VantorGame, DrumCabinetStaysShutUntilTheHammerHasStoppedTheAutomaton) {
 // leave it, and a reward waiting in one is only a picture there, never taken from the room.
 TEST_F(VantorGame, WallsShowWhatWasOpenedFedAndTakenAndTakeNothingThemselves) {
   play();
+  EXPECT_EQ(clip("drumCabinet")->currentFrame(), 1) << "under its padlock";
   enter("p2");
   EXPECT_EQ(clip("anim3")->currentFrame(), 1);
   for (const char* rect : {"rect1Hitted", "rect2Hitted", "rect3Hitted", "rect4Hitted"}) var().setFlag(rect);
@@ -154,12 +155,12 @@ TEST_F(VantorGame, WallsShowWhatWasOpenedFedAndTakenAndTakeNothingThemselves) {
   enter("p1");
   EXPECT_EQ(clip("anim1")->currentFrame(), 32);
   EXPECT_FALSE(clip("anim1")->isPlaying());
-  EXPECT_EQ(clip("drumCabinet")->currentFrame(), 2) << "open on its plaque";
+  EXPECT_EQ(clip("drumCabinet")->currentFrame(), 3) << "open on its plaque";
   var().setFlag("rect2Taken");
   enter("p3");
   EXPECT_EQ(clip("anim10")->currentFrame(), 2) << "the door's ring set up";
   enter("p1");
-  EXPECT_EQ(clip("drumCabinet")->currentFrame(), 3) << "open and emptied";
+  EXPECT_EQ(clip("drumCabinet")->currentFrame(), 4) << "open and emptied";
   enter("p2");
   Clip* clock = clip("anim3");
   EXPECT_EQ(clock->currentFrame(), lastFrame(*clock));
