@@ -146,7 +146,7 @@ def diagonal_puzzle(M, pdoc):
     gs = 0.72
     gx, gy = dx + (dw - 70 * gs) / 2, dy + (dh - 70 * gs) / 2
     kids.append(reward("circle1", gx, gy, 6, 15, gs))
-    kids.append(place(svg(drawer), x=dx - 5, y=dy - 2, frames=[1, 15],
+    kids.append(place(svg(drawer), x=dx - 5, y=dy - 2, frames=[1, 10],
                       keys=[{"frame": 2, "tween": True}, {"frame": 10, "y": dy + 50, "alpha": 0}]))
     pos = {}
     for r, row in enumerate(rows):
@@ -228,7 +228,7 @@ def targets(M, pdoc, dials, items):
     lid = pdoc.piece("parcel-lid", 236, 36, B.parcel_lid())
     string = pdoc.piece("parcel-string", 236, 170, B.parcel_string())
     kids = [hit(300, 320), place(svg(st), y=170), place(svg(box), x=40, y=50), reward("rect4", 115, 40, 16, 24),
-            place(svg(lid), x=32, y=44, frames=[1, 24], keys=[{"frame": 11, "tween": True}, {"frame": 17, "y": -10, "x": 150, "rotation": 25,
+            place(svg(lid), x=32, y=44, frames=[1, 17], keys=[{"frame": 11, "tween": True}, {"frame": 17, "y": -10, "x": 150, "rotation": 25,
                                                                                                     "alpha": 0}]),
             place(svg(string), x=32, y=10, frames=[1, 9], keys=[{"frame": 7, "tween": True}, {"frame": 9, "y": 40, "alpha": 0}]),
             place(svg(items["knife1"]), frames=[2, 10], x=260, y=-20, alpha=0, tween=True,
@@ -249,7 +249,7 @@ def targets(M, pdoc, dials, items):
     body = [place(svg(face), x=20), place(svg(shelf), x=50, y=d + 4)]
     extra = [place(centred(hands, d, d), x=20 + c, y=c, frames=[1, 9], keys=[{"frame": 2, "rotation": 0, "tween": True},
                                                                                  {"frame": 8, "rotation": 720}]),
-             place(svg(drawer), x=80, y=d + 11, frames=[1, 9], keys=[{"frame": 4, "tween": True}, {"frame": 8, "y": d + 60, "alpha": 0}])]
+             place(svg(drawer), x=80, y=d + 11, frames=[1, 8], keys=[{"frame": 4, "tween": True}, {"frame": 8, "y": d + 60, "alpha": 0}])]
     counted(M, pdoc, "Anim3Target", ["rect1", "rect2", "rect3", "rect4"], "end", body,
             [(20 + c, 52), (20 + d - 52, c), (20 + c, d - 52), (20 + 52, c)], "round1", (170 - 26, d + 13), 9, extra, 0.74)
     out.append(on("p15", "Anim3Target", "anim3", 230, 22))
@@ -346,7 +346,7 @@ def targets(M, pdoc, dials, items):
     gs = 0.7
     gx, gy = bx + (bw - 70 * gs) / 2, by + (bh - 70 * gs) / 2
     kids = [hit(400, 320), place(svg(stand)), reward("circle3", gx, gy, 8, 12, gs),
-            place(svg(bdrawer), x=bx, y=by, frames=[1, 12], keys=[{"frame": 8, "tween": True}, {"frame": 11, "y": by + 40, "alpha": 0}]),
+            place(svg(bdrawer), x=bx, y=by, frames=[1, 11], keys=[{"frame": 8, "tween": True}, {"frame": 11, "y": by + 40, "alpha": 0}]),
             place({"clip": {"children": [place(svg(beam), x=-160, y=-10)]}}, x=200, y=56, keys=[{"frame": 4, "tween": True},
                                                                                                {"frame": 8, "rotation": 0}], rotation=12),
             place(svg(pan), x=-20, y=26, keys=[{"frame": 4, "tween": True}, {"frame": 8, "y": 60}]),
@@ -380,7 +380,7 @@ def targets(M, pdoc, dials, items):
     waves = pdoc.piece("ring-waves", 200, 60, path("M10 50 Q100 -10 190 50 M40 56 Q100 14 160 56", stroke="#fff3c4", stroke_width=4,
                                                    stroke_linecap="round"))
     kids = [hit(340, 360), place(svg(cc)), place(svg(outline), frames=1, pointer=False), reward("circle4", gx, gy, 24, 30, gs),
-            place(svg(cdrawer), x=cx, y=cy, frames=[1, 30], keys=[{"frame": 21, "tween": True}, {"frame": 28, "y": cy + 40, "alpha": 0}]),
+            place(svg(cdrawer), x=cx, y=cy, frames=[1, 28], keys=[{"frame": 21, "tween": True}, {"frame": 28, "y": cy + 40, "alpha": 0}]),
             place(svg(items["bell1"]), frames=[2, 30], x=135, y=-40, alpha=0, tween=True,
                   keys=[{"frame": 6, "y": 4, "alpha": 1}]),
             place(svg(ham), frames=[8, 20], x=216, y=20, keys=[{"frame": 9, "rotation": -30, "tween": True}, {"frame": 11, "rotation": 0,
