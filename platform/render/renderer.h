@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,11 @@ size_t rasterBudgetFor(int width, int height);
 // Bounds of an element (empty id: the whole document) in document units, strokes
 // included. SVG documents are loaded once per file and shared with the renderers.
 Result<Rect> measureSvg(const std::string& file, const std::string& elementId);
+
+// A whole SVG document, given as its text, drawn into width x height pixels (its page
+// scaled to fill them): straight, not premultiplied, ARGB32 (alpha in the top byte), row
+// after row. For pictures outside the stage, such as the window's icon. Sizes up to 4096.
+Result<std::vector<uint32_t>> rasteriseSvgText(std::string_view svg, int width, int height);
 
 // One frame for a contact sheet: a caption and cellW x cellH premultiplied ARGB32
 // pixels (row stride cellW * 4).
