@@ -101,6 +101,12 @@ void PuzzleClip::showGlint() {
   if (DisplayObject* glint = childByName(final_.glint)) glint->setVisible(!flag(final_.reward + "Taken"));
 }
 
+// The sparkle is drawn over the reward: every tap on it must reach the reward below.
+void PuzzleClip::passGlint() {
+  if (final_.glint.empty()) return;
+  if (DisplayObject* glint = childByName(final_.glint)) glint->setHitTestable(false);
+}
+
 void PuzzleClip::showGate() {
   if (!gateLook_.any() || gateClue_.empty()) return;
   Var* v = var();
@@ -128,6 +134,7 @@ void PuzzleClip::showGate() {
 }
 
 void PuzzleClip::arrive(int frame) {
+  passGlint();
   if (frame == 1) {
     stop();
     WeakRef<Clip> self(this);

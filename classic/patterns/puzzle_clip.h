@@ -5,7 +5,7 @@
 // runs the final action (reward, flag, delayed end). A solved clip sent to its last
 // frame on entry runs the final action again. A clip gated on a clue flag can show that
 // it is not live yet (GatedLook) while it waits on frame 1 with the flag clear, and a
-// reward's glint shows only while the reward waits to be taken.
+// reward's glint shows only while the reward waits to be taken, and never takes a tap.
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +62,7 @@ class PuzzleClip : public Clip {
   void runFinalAction();
   void showGate();
   void showGlint();
+  void passGlint();
   // Follows the store while the clip lives: the gated look and the glint.
   void watchStore();
 

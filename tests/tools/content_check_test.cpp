@@ -183,6 +183,12 @@ const Break kBreaks[] = {
      "Tiny.movie.json", "view \"p6\"", "bell2", "an item the view offers"},
     {"decoration_over_a_reward", [](Game& g) { symbol(g, "Anim1")["children"].back().erase("pointer"); },
      "Tiny.movie.json", "view \"p7\" (frame 7)", "anim1.paper1", "covered at 322,222 by 'anim1.sparkle'"},
+    {"decoration_over_part_of_a_reward",
+     [](Game& g) {
+       symbol(g, "Anim1")["children"].push_back(
+           {{"shape", {{"items", {{{"circle", {20, 10, 4}}, {"fill", "#fff"}}}}}}, {"frames", {5, 9}}});
+     },
+     "Tiny.movie.json", "view \"p7\" (frame 7)", "anim1.paper1", "covered at 322,211 by unnamed"},
     {"label_over_a_dial",
      [](Game& g) {
        symbol(g, "BoxLock")["children"].push_back({{"text", {{"text", "1"}, {"box", {20, 20}}}}, {"x", 10}, {"y", 10}});

@@ -320,7 +320,7 @@ def targets(M, pdoc, dials, items):
     wbox = pdoc.piece("weight-box", 64, 46, B.weight_box())
     bdrawer = pdoc.piece("balance-drawer", 120, 34, B.drawer_front(120, 34))
     kids = [hit(400, 320), place(svg(stand)), reward("circle3", 165, 262, 8, 12),
-            place(svg(bdrawer), x=140, y=268, frames=[1, 12], keys=[{"frame": 8, "tween": True}, {"frame": 11, "y": 300, "alpha": 0}]),
+            place(svg(bdrawer), x=140, y=268, frames=[1, 11], keys=[{"frame": 8, "tween": True}, {"frame": 11, "y": 300, "alpha": 0}]),
             place({"clip": {"children": [place(svg(beam), x=-160, y=-10)]}}, x=200, y=56, keys=[{"frame": 4, "tween": True},
                                                                                                {"frame": 8, "rotation": 0}], rotation=12),
             place(svg(pan), x=-20, y=26, keys=[{"frame": 4, "tween": True}, {"frame": 8, "y": 60}]),

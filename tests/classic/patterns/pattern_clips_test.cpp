@@ -92,10 +92,14 @@ TEST_F(PatternClips, SolvedLockRestoresToItsLastFrameAndOffersTheRewardOnlyIfNot
 }
 
 // The sparkle by a reward goes when the reward is taken, and stays gone on later visits.
+// Drawn over the reward (as in the art), it never takes the tap meant for the reward.
 TEST_F(PatternClips, RewardGlintShowsOnlyWhileTheRewardWaits) {
   f_.var().setFlag("solvedA");
   f_.view("dial");
   EXPECT_TRUE(f_.find("lock.glint")->visible());
+  const Rect over = f_.find("lock.glint")->boundsIn(nullptr);
+  DisplayObject* hit = f_.rt().stage().hitTest({over.x + over.w / 2, over.y + over.h / 2});
+  EXPECT_TRUE(f_.find("lock.gem")->contains(hit)) << (hit ? pathOf(*hit) : "nothing");
   f_.var().setFlag("gemTaken");  // what taking it sets
   EXPECT_FALSE(f_.find("lock.glint")->visible());
   f_.view("empty");
