@@ -69,7 +69,7 @@ void CounterLock::checkLock() {
   for (size_t i = 0; i < counts_.size(); ++i) {
     if (counts_[i] != config_->targets[i]) return;
   }
-  if (!config_->clue.empty() && !flag(config_->clue)) return;
+  if (!passesGate()) return;
   setFlag(config_->solved);
   for (size_t i = 0; i < config_->targets.size(); ++i) {
     if (Clip* b = buttonIfThere(i)) {
