@@ -148,21 +148,24 @@ constexpr size_t kShakeSteps = sizeof kShake / sizeof kShake[0];
 }  // namespace
 
 void PuzzleClip::refuseTooEarly() {
+  DisplayObject* sign = gateLook_.sign.empty() ? nullptr : childByName(gateLook_.sign);
+  if (sign && sign->visible()) showRefused({sign}, sign);
+  else showRefused(controls(), nullptr);
+}
+
+void PuzzleClip::showRefused(const std::vector<DisplayObject*>& what, DisplayObject* shaken) {
   if (ClassicHost* h = host()) h->playSound("dropfail");
   if (!refused_.empty()) return;  // the cue is still showing: the sound alone answers
-  DisplayObject* sign = gateLook_.sign.empty() ? nullptr : childByName(gateLook_.sign);
-  if (sign && sign->visible()) {
-    refused_.emplace_back(sign);
-    signHomeX_ = sign->x();
-  } else {
-    for (DisplayObject* c : controls()) refused_.emplace_back(c);
-  }
-  for (auto& ref : refused_) {
-    if (DisplayObject* o = ref.get()) o->setFilters({refusedGlow()});
+  for (DisplayObject* o : what) {
+    refused_.emplace_back(o);
+    o->setFilters({refusedGlow()});
   }
   MovieContext* ctx = context();
   if (!ctx) return;
-  if (sign && sign->visible()) shakeSign(WeakRef<DisplayObject>(sign), 0);
+  if (shaken) {
+    signHomeX_ = shaken->x();
+    shakeSign(WeakRef<DisplayObject>(shaken), 0);
+  }
   ctx->after(*this, kRefusedMs, [this] {
     for (auto& ref : refused_) {
       if (DisplayObject* o = ref.get()) o->setFilters({});

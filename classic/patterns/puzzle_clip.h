@@ -53,6 +53,9 @@ class PuzzleClip : public Clip {
   // Otherwise the player is told it is too early: "dropfail" sounds and the gate's sign
   // (else the controls) flashes red, the sign with a shake; the rule is unchanged.
   bool passesGate();
+  // The refused cue on its own: "dropfail", a red glow on `what` for kRefusedMs, and a
+  // shake of `shaken` (may be null).
+  void showRefused(const std::vector<DisplayObject*>& what, DisplayObject* shaken);
 
   // The game around the clip; null (and logged once) outside a classic game.
   ClassicHost* host();
