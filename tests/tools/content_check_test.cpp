@@ -98,9 +98,12 @@ TEST(ContentCheck, OpacityOnASingleShapeIsAWarningNamingTheAttributeToUse) {
 }
 
 // A room may show a close-up's clip small, as a picture of its state: a copy that takes no
-// taps is not held to what the player presses; one that would take them is.
+// taps is not held to what the player presses, nor its text to a size for reading (the
+// close-up shows it full size); one that would take them is.
 TEST(ContentCheck, AnUntappableRoomCopyOfAPuzzleIsOnlyAPicture) {
   Game g = fixture();
+  symbol(g, "BoxLock")["children"].push_back(
+      {{"text", {{"text", "open"}, {"box", {60, 20}}, {"size", 14}}}, {"x", 0}, {"y", 200}, {"pointer", false}});
   json copy = {{"symbol", "BoxLock"}, {"name", "lock"}, {"frames", 4}, {"x", 500}, {"y", 300}, {"scale", 0.3},
                {"pointer", false}};
   symbol(g, "TinyMain")["children"].push_back(copy);
