@@ -81,10 +81,10 @@ def button(pid, w, h):
 children.append(place(button('btn-close', 52, 52), 'closebtn', [30, 31], 690, 28, hand=True))
 
 # title texts and buttons
-children.append(txt("The toymaker's workshop is locked for the night. Find the way out!", 640, 24, 17, '#fff4d8', italic=True, font='DejaVu Serif', frames=1, x=80, y=352))
-children.append(txt("Tap things to look closer. Tap an item to take it, then drag it from the bar onto where it belongs.", 700, 22, 14, '#fbe6c0', frames=1, x=50, y=380))
-children.append(place(button('btn-play', 220, 70), 'playbtn', 1, 180, 404, hand=True))
-children.append(place(button('btn-more', 200, 54), 'moregames', 1, 430, 412, hand=True))
+children.append(txt("The toymaker's workshop is locked for the night. Find the way out!", 640, 24, 17, '#fff4d8', italic=True, font="DejaVu Serif", frames=1, x=80, y=346))
+children.append(txt("Tap things to look closer. Tap an item to take it, then drag it from the bar onto where it belongs.\nThe workshop has five walls; a padlock on a lock means its clue is still to be found.", 720, 36, 13, '#fbe6c0', wrap=True, frames=1, x=40, y=373))
+children.append(place(button('btn-play', 220, 70), 'playbtn', 1, 180, 408, hand=True))
+children.append(place(button('btn-more', 200, 54), 'moregames', 1, 430, 416, hand=True))
 # instructions
 children.append(txt('How to play', 500, 44, 32, '#5a3418', align='left', bold=True, font='DejaVu Serif', frames=2, x=150, y=52))
 children.append(txt(walkthrough.HOW_TO_PLAY, 500, 280, 16, '#4a2a14', align='left', wrap=True, frames=2, x=150, y=106))
@@ -185,6 +185,7 @@ for d in D.values():
     if d.pieces: d.measure()
 for pid, dx, dy in fit_measured():
     print(f'note: {pid} reaches {dx},{dy} past its cell')
+for syms_ in (main_syms, item_syms, puzzle_syms): fill_tweens(syms_)
 dump(movie, os.path.join(MOV, 'Game3.movie.json'))
 dump(items_file, os.path.join(MOV, 'Game3.items.json'))
 dump(puzzles_file, os.path.join(MOV, 'Game3.puzzles.json'))

@@ -72,3 +72,10 @@ def wobble(P_, name, pid, w, h, amp=3, period=24, pivot=(0.5, 1.0)):
     half = period // 2
     return P_.sym(name, clip([place(inner, x=px, y=py, rotation=0, tween=True, keys=[
         key(period // 4, rotation=amp, tween=True), key(half + period // 4, rotation=-amp, tween=True), key(period, rotation=0)])], frames=period))
+
+def dim_backing(P_, x, y, w, h, round_=True):
+    """A plain pale ground under a gated control: dimmed (drawn faded) it then pales in its
+    own colours instead of taking on the colour of what lies behind."""
+    pid = f'dimback-{w}x{h}' + ('-r' if round_ else '')
+    body = circle(w / 2, h / 2, w / 2, fill='#f6efe0') if round_ else rect(0, 0, w, h, rx=8, fill='#f6efe0')
+    return P_.art(P_.piece(pid, w, h, body), x=x, y=y)

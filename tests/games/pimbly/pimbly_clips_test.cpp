@@ -148,13 +148,21 @@ TEST_F(PimblyGame, TheMarbleBoardCountsAMarbleOnlyOnceItHasMovedAndNeverInAPocke
   };
   move(14, 17);
   EXPECT_EQ(board->tokenAns("a14"), 0);  // a pocket carries no row
+  // A marble that has left its hole shows its tick, the others none.
+  auto ticked = [&](int ball) { return find<DisplayObject>("puzzle.a" + std::to_string(ball) + ".moved")->visible(); };
+  EXPECT_FALSE(ticked(1));
   move(1, 4);
   move(1, 3);
   EXPECT_EQ(board->tokenAns("a1"), 1);
+  EXPECT_TRUE(ticked(1));
+  EXPECT_TRUE(ticked(14));
+  EXPECT_FALSE(ticked(2));
 
+  // Leaving puts every marble back, unticked.
   enter("p16");
   enter("p11");
   board = find<SlidePuzzle>("puzzle");
+  EXPECT_FALSE(ticked(1));
   const size_t n = std::size(kColourSort);
   for (size_t i = 0; i + 1 < n; ++i) move(kColourSort[i][0], kColourSort[i][1]);
   // Every other marble sorted, the last one waiting in a side pocket: still shut.
@@ -217,7 +225,7 @@ TEST_F(PimblyGame, TheEndComesAgainAfterLeavingTheDoorAtTheLastMoment) {
   EXPECT_TRUE(find("playAgain")->visible());
 }
 
-TEST_F(PimblyGame, TheCuckooPlaysOnceAndThenOnlyShowsItsBird) {
+TEST_F(PimblyGame, TheCuckooPlaysOnceAndThenShowsItsLastFrame) {
   enter("p21");
   tap("cuckoo");
   EXPECT_TRUE(var().flag("can16Hitted"));
