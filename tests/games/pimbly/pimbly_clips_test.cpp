@@ -6,6 +6,7 @@
 #include "classic/patterns/counter_lock.h"
 #include "classic/patterns/slide_puzzle.h"
 #include "classic/patterns/tile_swap_puzzle.h"
+#include "games/pimbly/look_spot.h"
 #include "tests/games/pimbly/pimbly_fixture.h"
 
 namespace eq::test {
@@ -236,6 +237,25 @@ TEST_F(PimblyGame, TheCuckooPlaysOnceAndThenShowsItsLastFrame) {
   EXPECT_EQ(find("cuckoo")->currentFrame(), 14);
   tap("cuckoo");
   EXPECT_FALSE(find("cuckoo")->isPlaying());
+}
+
+// A toy the room draws with nothing to give answers a tap with a short look, which goes
+// again by itself; the store is untouched.
+TEST_F(PimblyGame, AToyWithNothingToGiveAnswersATapWithALookThatGoes) {
+  enter("p1");
+  const std::string before = var().dumpJson();
+  auto shown = [this] { return find<DisplayObject>("look_window.line")->visible(); };
+  EXPECT_FALSE(shown());
+  tap("look_window.#0");  // its tap box: the hidden line lies partly over the tools
+  EXPECT_TRUE(shown());
+  rt().frame(pimbly::LookSpot::kShowMs / 2);
+  tap("look_window.#0");  // a second tap keeps it up for the whole time again
+  rt().frame(pimbly::LookSpot::kShowMs * 0.75);
+  EXPECT_TRUE(shown());
+  rt().frame(pimbly::LookSpot::kShowMs * 0.5);
+  EXPECT_FALSE(shown());
+  EXPECT_EQ(var().dumpJson(), before);
+  EXPECT_EQ(view(), "p1");
 }
 
 }  // namespace
