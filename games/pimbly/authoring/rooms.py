@@ -39,6 +39,8 @@ ROOM_COPIES = [
     ('ColourSortPuzzle', 'p2', 262 - 120 * 0.225, 294 - 20 * 0.12 - 350 * 0.12, 0.225, 0.12),
     ('TileSwapPuzzle', 'p3', 82, 86, 136 / 360, 136 / 360),
     ('PimblyJigsaw', 'p5', 84, 36, 144 / 520, 108 / 330),
+    ('FourDialPiece2Lock', 'p4', 592, 122, 96 / 480, 78 / 310),
+    ('FourDialStick4Lock', 'p5', 604, 172, 104 / 440, 104 / 440),
     ('Stick3TapReveal', 'p4', 176 - 20 * 120 / 260, 270 - 30 * 124 / 260, 120 / 260, 124 / 260),
 ]
 
@@ -226,7 +228,7 @@ def build(doc, fr):
         b.append(T(toys.starshape(0.35), x, y))
     # the blue safe on a wall shelf
     b.append(shelf_plank(570, 200, 140))
-    b.append(safe_box(592, 122, 96, 78, 'url(#blueV)', jigsaw_emblem(640, 140, 0.35)))
+    # (the blue safe is its close-up's clip, drawn small: ROOM_COPIES)
     # low table with the xylophone
     b.append(shadow(450, 396, 110, 8, 0.3))
     b.append(board(360, 292, 14, 100, 'url(#darkWood)')); b.append(board(524, 292, 14, 100, 'url(#darkWood)'))
@@ -273,10 +275,9 @@ def build(doc, fr):
     b.append(path('M566 40 q10 0 10 10 l0 6', fill='none', stroke=INK, stroke_width=2))
     b.append(path('M566 56 q10 -8 20 0 l-4 10 l-12 0 Z', fill='url(#brass)', stroke=INK, stroke_width=1.5))
     # the green station locker
-    b.append(safe_box(604, 172, 104, 150, 'url(#greenV)'))
-    b.append(rect(616, 186, 80, 24, rx=3, fill='#fffaf0', stroke=INK, stroke_width=1.5))
-    b.append(text(656, 203, 'LOCKER', size=13, fill=GREEN_D))
-    b.append(rect(636, 284, 40, 10, rx=3, fill=YELLOW, stroke=INK, stroke_width=1.5))
+    # its lock panel is the close-up's clip, drawn small over the top (ROOM_COPIES)
+    b.append(rect(604, 172, 104, 150, rx=6, fill='url(#greenV)', stroke=INK, stroke_width=2.5))
+    b.append(rect(612, 262, 88, 52, rx=4, fill='none', stroke=GREEN_D, stroke_width=2))
     b.append(shadow(656, 402, 60, 6, 0.35))
     b.append(vignette())
     doc.piece('room-p5', 800, 410, '\n'.join(b), cell=(0, 840))
