@@ -51,7 +51,7 @@ Variant parseVariant(const json& j) {
 }
 
 ViewRow parseView(const json& j, const std::string& place) {
-  Obj o(j, place, {"view", "kind", "hotspots", "hideWhenTaken", "holdFrame", "items", "flags"});
+  Obj o(j, place, {"view", "kind", "hotspots", "hideWhenTaken", "holdFrame", "items", "flags", "looks"});
   ViewRow r;
   r.view = o.text("view");
   r.kind = choice<ViewKind>(o, "kind",
@@ -67,6 +67,13 @@ ViewRow parseView(const json& j, const std::string& place) {
   for (size_t i = 0; i < holds.size(); ++i) {
     Obj h(holds[i], o.at("holdFrame") + "[" + std::to_string(i) + "]", {"clip", "frame", "when"});
     r.holdFrame.push_back({h.text("clip"), h.integer("frame", 1, 100000), h.text("when")});
+  }
+  const json& looks = o.list("looks");
+  for (size_t i = 0; i < looks.size(); ++i) {
+    Obj l(looks[i], o.at("looks") + "[" + std::to_string(i) + "]", {"box", "text"});
+    std::vector<int> box = l.integers("box", 0, 100000);
+    if (box.size() != 4 || box[2] == 0 || box[3] == 0) fail(l.at("box"), "must be [x, y, width, height] with a size");
+    else r.looks.push_back({box[0], box[1], box[2], box[3], l.text("text")});
   }
   if (r.kind != ViewKind::Main && !r.hotspots.empty()) fail(o.at("hotspots"), "only main views arm hotspots");
   return r;

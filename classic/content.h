@@ -31,6 +31,14 @@ struct HoldFrame {
   std::string when;  // flag
 };
 
+// A part of a view's picture that looks usable but is only decoration: a tap on it shows
+// its words in the chrome's `lookMc`, so the player learns it holds nothing.
+struct LookRow {
+  int x = 0, y = 0, w = 0, h = 0;  // stage box
+  std::string text;
+  bool contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
 struct ViewRow {
   std::string view;
   ViewKind kind = ViewKind::CloseUp;
@@ -39,6 +47,7 @@ struct ViewRow {
   std::vector<HoldFrame> holdFrame;
   std::vector<std::string> items;         // offered through add_list_fun
   std::vector<std::string> flags;         // set true on entry
+  std::vector<LookRow> looks;             // decoration that answers a tap with words
 };
 
 struct HotspotRow {
