@@ -1,15 +1,10 @@
 #include "games/pimbly/pimbly_module.h"
 
 #include "classic/patterns/classic_module.h"
-#include "games/pimbly/look_spot.h"
 
 namespace eq {
 
 namespace pimbly {
-
-namespace {
-void registerOwnClips(ClassRegistry& classes) { classes.add<LookSpot>("LookSpot"); }
-}  // namespace
 
 Result<std::shared_ptr<const classic::patterns::PatternTable>> pimblyPuzzleTable(int delayedEndMs) {
   return classic::patterns::gamePuzzleTable(pimblyPuzzlesJson(), "games/pimbly/content/pimbly_puzzles.json",
@@ -21,8 +16,7 @@ Result<std::shared_ptr<const classic::patterns::PatternTable>> pimblyPuzzleTable
 void registerPimblyModule(ModuleRegistry& registry) {
   classic::patterns::registerClassicModule(
       registry, {kPimblyModule, pimbly::pimblyTablesJson(), "games/pimbly/content/pimbly_tables.json",
-                 pimbly::pimblyPuzzlesJson(), "games/pimbly/content/pimbly_puzzles.json",
-                 &pimbly::registerOwnClips});
+                 pimbly::pimblyPuzzlesJson(), "games/pimbly/content/pimbly_puzzles.json", nullptr});
 }
 
 }  // namespace eq

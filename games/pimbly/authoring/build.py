@@ -117,6 +117,11 @@ children.append(place(button('btn-back', 84, 58), 'back_btn', GAME, 540, 416, ha
 main_syms['PimblyClockText'] = {"type": "text", "text": "00:00", "box": [70, 28], "font": "DejaVu Sans", "size": 20, "color": "#fbe9c4", "align": "right", "bold": True}
 children.append(place('PimblyClockText', 'time_txt', GAME, 658, 430))
 children.append(place(button('btn-menu', 60, 60), 'walkthrough', GAME, 736, 415, hand=True))
+# the words a tap on a toy with nothing to give shows, just above the bar (views' looks)
+main_syms['PimblyLookBox'] = clip([
+    {"shape": {"items": [{"roundRect": [0, 0, 520, 36], "radius": 14, "fill": "#fffaf0", "stroke": "#3a2212", "strokeWidth": 2}]}},
+    {"text": {"text": "", "box": [496, 24], "font": "DejaVu Sans", "size": 15, "color": "#3a2212", "align": "center"}, "name": "txt", "x": 12, "y": 8}])
+children.append(place('PimblyLookBox', 'lookMc', GAME, 140, 366, visible=False, pointer=False))
 main_syms['PimblyWalkText'] = {"type": "text", "text": walkthrough.TEXT, "box": [540, 1300], "font": "DejaVu Sans", "size": 15, "color": "#3a2212", "align": "left", "wrap": True, "lineSpacing": 3}
 main_syms['PimblyWalkWindow'] = clip([
     place(art('walk-panel')),

@@ -10,22 +10,6 @@ from mv import svgsym
 
 HOT = {}  # hit number -> (view, x, y, w, h)
 
-# Things the rooms draw that have nothing to give: a tap shows a short look (LookSpot).
-# name, room, tap box x, y, w, h, the look, where its bubble stands (x, y, width).
-LOOKS = [
-    ('window', 'p1', 52, 38, 146, 118, 'A starry night outside. The way out is through the shop.', 40, 160, 420),
-    ('tools', 'p1', 224, 40, 190, 120, "The toymaker's tools, each hung in its place.", 200, 166, 340),
-    ('lamp', 'p1', 420, 22, 54, 100, 'The lamp hums softly over the bench.', 300, 128, 290),
-    ('teddy', 'p1', 398, 180, 48, 52, 'A little bear keeps watch over the bench.', 260, 140, 320),
-    ('ruler', 'p1', 236, 212, 96, 22, 'A ruler and a screwdriver: nothing to take.', 150, 176, 330),
-    ('shelftop', 'p2', 432, 48, 276, 62, 'Boats and a rocket, waiting for a child.', 330, 14, 310),
-    ('shelfmid', 'p2', 432, 116, 276, 60, 'Two teddies, a car and a gift, tied up tight.', 330, 14, 340),
-    ('shelfleft', 'p2', 432, 182, 124, 60, 'A rubber duck. It squeaks, and that is all.', 330, 14, 330),
-    ('shelfright', 'p2', 656, 182, 52, 60, 'A balloon on a string.', 480, 14, 220),
-    ('shelfbottom', 'p2', 432, 248, 276, 50, 'A train and two little drums: just toys.', 330, 14, 310),
-    ('paint', 'p3', 248, 350, 160, 46, 'Paint pots, still wet. Better leave them be.', 200, 300, 330),
-]
-
 # symbol, room, x, y, scaleX, scaleY: where each close-up clip stands in its room, from the
 # close-up's drawing of the toy against the room's (jack: box origin 4,18 at 2.4 in the
 # clip, 492,84 at 1 in the room).
@@ -295,14 +279,6 @@ def build(doc, fr):
         copy = {"symbol": sym_, "frames": fr(view), "x": round(x, 2), "y": round(y, 2), "scaleX": round(sx, 4), "scaleY": round(sy, 4), "pointer": False}
         if sym_ in targets: copy["name"] = targets[sym_]
         children.append(copy)
-    for name, view, x, y, w, h, line_, bx, by, bw in LOOKS:
-        sym_ = f'PimblyLook_{name}'
-        bubble = {"clip": {"children": [
-            {"shape": {"items": [{"roundRect": [0, 0, bw, 34], "radius": 12, "fill": "#fffaf0", "stroke": "#3a2212", "strokeWidth": 2}]}},
-            {"text": {"text": line_, "box": [bw - 16, 24], "font": "DejaVu Sans", "size": 14, "color": "#3a2212", "align": "center"}, "x": 8, "y": 7}]},
-            "name": "line", "x": bx - x, "y": by - y, "visible": False, "pointer": False}
-        syms[sym_] = {"type": "clip", "class": "LookSpot", "children": [{"hit": {"box": [0, 0, w, h]}}, bubble]}
-        children.append({"symbol": sym_, "name": f"look_{name}", "frames": fr(view), "x": x, "y": y})
     # pictures of the two items that lie in close-ups (hidden once taken)
     children.append({"symbol": "Item_round2", "name": "round2", "frames": fr('p2'), "x": 585, "y": 196, "scale": 0.6})
     children.append({"symbol": "Item_stick1", "name": "stick1", "frames": fr('p5'), "x": 302, "y": 222, "scale": 0.42, "rotation": 25})

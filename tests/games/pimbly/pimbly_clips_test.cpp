@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "classic/content.h"
 #include "classic/patterns/counter_lock.h"
 #include "classic/patterns/slide_puzzle.h"
 #include "classic/patterns/tile_swap_puzzle.h"
-#include "games/pimbly/look_spot.h"
+#include "games/pimbly/pimbly_module.h"
+#include "platform/display/leaves.h"
 #include "tests/games/pimbly/pimbly_fixture.h"
 
 namespace eq::test {
@@ -239,23 +241,28 @@ TEST_F(PimblyGame, TheCuckooPlaysOnceAndThenShowsItsLastFrame) {
   EXPECT_FALSE(find("cuckoo")->isPlaying());
 }
 
-// A toy the room draws with nothing to give answers a tap with a short look, which goes
-// again by itself; the store is untouched.
-TEST_F(PimblyGame, AToyWithNothingToGiveAnswersATapWithALookThatGoes) {
-  enter("p1");
-  const std::string before = var().dumpJson();
-  auto shown = [this] { return find<DisplayObject>("look_window.line")->visible(); };
-  EXPECT_FALSE(shown());
-  tap("look_window.#0");  // its tap box: the hidden line lies partly over the tools
-  EXPECT_TRUE(shown());
-  rt().frame(pimbly::LookSpot::kShowMs / 2);
-  tap("look_window.#0");  // a second tap keeps it up for the whole time again
-  rt().frame(pimbly::LookSpot::kShowMs * 0.75);
-  EXPECT_TRUE(shown());
-  rt().frame(pimbly::LookSpot::kShowMs * 0.5);
-  EXPECT_FALSE(shown());
-  EXPECT_EQ(var().dumpJson(), before);
-  EXPECT_EQ(view(), "p1");
+// Every toy the rooms draw with nothing to give answers a tap at its middle with its own
+// words (nothing of the room's, no hotspot nor copy of a clip, takes that tap), and the
+// room stays as it was.
+TEST_F(PimblyGame, EveryLookInTheRoomsAnswersATapWithItsWords) {
+  auto content = classic::parseClassicContent(pimbly::pimblyTablesJson(), "pimbly_tables.json");
+  ASSERT_TRUE(content) << content.error().message();
+  int looks = 0;
+  for (const auto& row : content->views) {
+    for (const auto& look : row.looks) {
+      SCOPED_TRACE(row.view + ": " + look.text);
+      enter(row.view);
+      rt().tap(Point{look.x + look.w / 2.0, look.y + look.h / 2.0});
+      EXPECT_EQ(view(), row.view);
+      auto* words = findByPath(game(), "lookMc.txt");
+      ASSERT_NE(words, nullptr);
+      EXPECT_TRUE(words->parent()->visible());
+      EXPECT_EQ(static_cast<TextField*>(words)->text(), look.text);
+      ++looks;
+    }
+  }
+  EXPECT_GE(looks, 10);
+  EXPECT_FALSE(var().flag("round2Taken"));
 }
 
 }  // namespace
