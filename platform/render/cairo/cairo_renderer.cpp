@@ -38,9 +38,6 @@ std::shared_ptr<const void> pinOf(const Graphic& g) {
 constexpr int kTile = 512;
 // A scaling piece is drawn from a raster at most this much smaller than it is.
 constexpr double kMaxBlowUp = 2;
-// The budget of leaf rasters, in screenfuls of the output, and its floor.
-constexpr double kBudgetScreens = 4;
-constexpr size_t kMinBudget = size_t{16} << 20;
 
 double scaleOf(const Matrix& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
 
@@ -93,7 +90,7 @@ void CairoRenderer::setOutputSize(int w, int h) {
   frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   width_ = w, height_ = h;
   dropCaches();
-  rasters_.setBudget(std::max(kMinBudget, static_cast<size_t>(kBudgetScreens * rasterBytes(w, h))));
+  rasters_.setBudget(rasterBudgetFor(w, h));
   needFull_ = true;
 }
 
