@@ -86,7 +86,7 @@ def fill_tweens(symbols):
             if not keys: continue
             norm(ch)
             for k in keys: norm(k)
-            used = {p for d in [ch] + keys for p in TWEENED if p in d}
+            used = [p for p in TWEENED if any(p in d for d in [ch] + keys)]  # in a fixed order: the output stays the same
             state = {p: ch.get(p, DEFAULTS[p]) for p in used}
             for k in keys:
                 for p in used:
