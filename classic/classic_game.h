@@ -72,6 +72,9 @@ class ClassicGame final : public Clip, public ClassicHost {
   void stag_press_fun(Event& e);  // the touch effect, and the words of decoration tapped
   // How long the words of a tapped decoration show.
   static constexpr double kLookMs = 2600;
+  // After a refused drop: in a main view, over a hotspot whose close-up takes the item,
+  // the variant's closerLook words say where items are used.
+  void hintCloserLook(const DisplayObject& item);
 
   // Moves the main clip to a view label (its entry actions run before this returns).
   void gotoView(const std::string& label);

@@ -34,7 +34,7 @@ E choice(const Obj& o, const std::string& key, const std::vector<std::pair<const
 Variant parseVariant(const json& j) {
   Obj o(j, "variant",
         {"mainViews", "slotsInView", "hotspotRouting", "closeButton", "moreGames", "playAgainDelayMs",
-         "delayedEndMs", "endScreen"});
+         "delayedEndMs", "endScreen", "closerLook"});
   Variant v;
   v.mainViews = o.integer("mainViews", 1, 99, v.mainViews);
   v.slotsInView = o.integer("slotsInView", 1, 99, v.slotsInView);
@@ -47,6 +47,7 @@ Variant parseVariant(const json& j) {
   v.playAgainDelayMs = o.integer("playAgainDelayMs", 0, 60000, v.playAgainDelayMs);
   v.delayedEndMs = o.integer("delayedEndMs", 0, 60000, v.delayedEndMs);
   v.endScreenAtOnce = choice<bool>(o, "endScreen", {{"delayed", false}, {"atOnce", true}}, false);
+  v.closerLook = o.text("closerLook", "");
   return v;
 }
 

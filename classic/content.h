@@ -23,6 +23,9 @@ struct Variant {
   int playAgainDelayMs = 0;
   int delayedEndMs = 300;            // read by the patterns
   bool endScreenAtOnce = false;      // true: end screen set up on arrival and input turned on
+  // Words shown (in `lookMc`) when an item refused in a main view lay on a hotspot whose
+  // close-up would take it: items are used in close-ups. "" shows nothing.
+  std::string closerLook;
 };
 
 struct HoldFrame {

@@ -49,6 +49,7 @@ void CounterLock::showTyped() {
 void CounterLock::restore() {
   counts_.assign(config_->targets.size(), config_->start);
   typed_.clear();
+  presses_ = 0;
   wrong_ = false;
   showTyped();
   for (size_t i = 0; i < counts_.size(); ++i) showCount(i);
@@ -73,16 +74,16 @@ void CounterLock::onButton(Event& e) {
     ++counts_[i];
     showCount(i);
     // The display holds one code's length; presses after a wrong code leave it be.
-    const bool typing = !config_->display.empty() && !wrong_ &&
-                        static_cast<int>(typed_.size()) < config_->codeLength();
+    const bool typing = !config_->display.empty() && !wrong_ && presses_ < config_->codeLength();
     if (typing) {
+      if (presses_ > 0 && config_->targets.size() > 9) typed_ += ' ';  // 1 0 is not 10
       typed_ += std::to_string(i + 1);
+      ++presses_;
       showTyped();
     }
     WeakRef<Clip> self(this);
     checkLock();
-    if (self && typing && currentFrame() == 1 && static_cast<int>(typed_.size()) == config_->codeLength() &&
-        !countsRight()) {
+    if (self && typing && currentFrame() == 1 && presses_ == config_->codeLength() && !countsRight()) {
       wrong_ = true;
       std::vector<DisplayObject*> flashed;
       if (TextField* t = display()) flashed.push_back(t);

@@ -45,6 +45,7 @@ class CounterLock final : public PuzzleClip {
   void showTyped();
 
   std::string typed_;  // the numbers of the buttons pressed, for the display
+  int presses_ = 0;    // how many of them (a button past 9 takes two digits)
   bool wrong_ = false;  // a full-length code went wrong on this visit
 
   std::shared_ptr<const CounterLockConfig> config_;
