@@ -63,7 +63,8 @@ TEST_F(PatternClips, GatedLockLooksShutUntilItsClueIsSet) {
   EXPECT_DOUBLE_EQ(f_.find("lock.shut")->x(), signX);
   EXPECT_EQ(lock()->currentFrame(), 1);
   f_.view("empty");
-  f_.view("dial");
+  f_.view("dial");  // a fresh clip: the dials start again
+  gated = f_.find<PuzzleClip>("lock");
   turn(1, 1);
 
   f_.var().setFlag("clueA");
