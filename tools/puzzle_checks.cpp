@@ -244,8 +244,15 @@ void Checker::checkSlidePuzzles() {
       }
       // Slots and tokens must be there where the puzzle is set up.
       const int w = row.waitFrame;
-      for (int k = 1; k <= row.slots; ++k) needChildClip(*s, inst, row.slotName(k), w, "slot " + std::to_string(k));
-      for (const auto& [token, slot] : row.tokens) needChildClip(*s, inst, token, w, "a token");
+      for (int k = 1; k <= row.slots; ++k) {
+        const SymbolDef* slot = needChildClip(*s, inst, row.slotName(k), w, "slot " + std::to_string(k));
+        if (slot) checkRowArt(*slot, inst + "." + row.slotName(k), row.litSign, 1, "the sign " + at + ".litSign shows while it is lit");
+      }
+      for (const auto& [token, slot] : row.tokens) {
+        const SymbolDef* t = needChildClip(*s, inst, token, w, "a token");
+        if (t) checkRowArt(*t, inst + "." + token, row.pickedSign, 1, "the sign " + at + ".pickedSign shows while it is picked");
+        if (t) checkRowArt(*t, inst + "." + token, row.movedSign, 1, "the sign " + at + ".movedSign shows once it has moved");
+      }
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
       checkRowArt(*s, inst, row.gatedLook.sign, 1, "the sign " + at + ".gatedLook shows while its clue is not seen");
       checkRowArt(*s, inst, row.final.glint, lastFrameOf(*s, row.plan), "the glint by its reward, " + at + ".rewardGlint");
@@ -335,6 +342,15 @@ void Checker::checkCounterLocks() {
           error(fileOf(s->name), symbolPlace(*s), inst + "." + row.countName(k),
                 t ? "is no text field (" + at + ".counts)" : "is missing on frame 1 (the count " + at + ".counts shows)",
                 "place a text field named " + row.countName(k) + " in " + s->name);
+        }
+      }
+      if (!row.display.empty()) {
+        const Placement* t = placedAt(*s->timeline, row.display, 1);
+        const SymbolDef* ts = t ? symbolOf(*t) : nullptr;
+        if (!ts || ts->kind != SymbolDef::Kind::Text) {
+          error(fileOf(s->name), symbolPlace(*s), inst + "." + row.display,
+                t ? "is no text field (" + at + ".display)" : "is missing on frame 1 (the keys pressed " + at + ".display shows)",
+                "place a text field named " + row.display + " in " + s->name);
         }
       }
       for (size_t k = 0; k < row.targets.size(); ++k) {

@@ -176,6 +176,9 @@ CounterLockConfig readCounterLock(const Row& r) {
   }
   c.hand = r.boolean("hand", true);
   if (r.has("counts")) c.countPrefix = namePrefix(r, "counts", "");
+  c.display = r.text("display", "");
+  c.wrongText = r.text("wrongText", "");
+  if (!c.wrongText.empty() && c.display.empty()) fail(r.at("wrongText"), "needs a \"display\" to show it in");
   c.clue = r.text("clue", "");
   c.solved = r.text("solved");
   c.document = r.text("document", "");
@@ -299,6 +302,11 @@ SlidePuzzleConfig readSlidePuzzle(const Row& r) {
   else if (moves != "highlight") fail(r.at("moves"), "must be \"highlight\" or \"tap\", not \"" + moves + "\"");
   c.waitFrame = r.integer("waitFrame", 1, kMaxFrame, 1);
   c.fedBy = r.text("fedBy", "");
+  c.pickedSign = r.text("pickedSign", "");
+  c.litSign = r.text("litSign", "");
+  c.movedSign = r.text("movedSign", "");
+  if ((!c.pickedSign.empty() || !c.litSign.empty()) && c.moves == SlidePuzzleConfig::Moves::Tap)
+    fail(r.place(), "\"pickedSign\" and \"litSign\" go with \"highlight\" moves: a tap picks and lights nothing");
   if (!c.fedBy.empty() && c.waitFrame == 1)
     fail(r.at("fedBy"), "needs a \"waitFrame\" after frame 1: the drop sends the puzzle there");
   c.gatedLook = readGatedLook(r, c.clue);
@@ -438,7 +446,8 @@ Result<PatternTable> parsePatternTable(std::string_view text, const std::string&
              readDialLock);
     readList(root, "slidePuzzles", table.slidePuzzles,
              withCommon({"class", "slotPrefix", "slots", "tokens", "marks", "unmarked", "neighbours", "startMarks",
-                         "groups", "groupGlows", "goal", "clue", "solved", "moves", "waitFrame", "fedBy", "gatedLook"}),
+                         "groups", "groupGlows", "goal", "clue", "solved", "moves", "waitFrame", "fedBy", "pickedSign",
+                         "litSign", "movedSign", "gatedLook"}),
              readSlidePuzzle);
     readList(root, "sequenceLocks", table.sequenceLocks, withCommon({"class", "buttons", "clue", "solved", "openDelayMs", "gatedLook"}),
              readSequenceLock);
@@ -446,8 +455,8 @@ Result<PatternTable> parsePatternTable(std::string_view text, const std::string&
              {"class", "loopFrom", "loopTo", "heldFrame", "heldBy", "flag"}, readLoopingClue);
     readList(root, "tapReveals", table.tapReveals, withCommon({"class", "solved", "hand"}), readTapReveal);
     readList(root, "counterLocks", table.counterLocks,
-             withCommon({"class", "buttons", "buttonNames", "start", "targets", "event", "hand", "counts", "clue", "solved",
-                         "document", "documentWhen", "gatedLook"}),
+             withCommon({"class", "buttons", "buttonNames", "start", "targets", "event", "hand", "counts", "display",
+                         "wrongText", "clue", "solved", "document", "documentWhen", "gatedLook"}),
              readCounterLock);
     readList(root, "tileSwaps", table.tileSwaps,
              withCommon({"class", "tileNames", "start", "goal", "neighbours", "clue", "solved", "document", "gatedLook"}),

@@ -117,6 +117,17 @@ struct CounterLockConfig {
   ButtonEvent event = ButtonEvent::Press;
   bool hand = true;
   std::string countPrefix;   // text fields prefix + k show button k's presses ("" none)
+  // A text field showing the buttons pressed, by number, as a keypad's display ("" none).
+  // Once it holds as many presses as the code takes and the lock stays shut, the code is
+  // wrong: "dropfail" and a red flash, then `wrongText` (if any) in the display.
+  std::string display;
+  std::string wrongText;
+  // The presses the code takes: the sum of targets - start.
+  int codeLength() const {
+    int n = 0;
+    for (int t : targets) n += t - start;
+    return n;
+  }
   std::string clue;
   std::string solved;
   std::string document;
@@ -165,6 +176,13 @@ struct SlidePuzzleConfig {
   Moves moves = Moves::Highlight;
   int waitFrame = 1;    // set up and waiting here; solving plays from the next frame
   std::string fedBy;    // waitFrame > 1: frame 1 goes on to waitFrame once <fedBy>Hitted is set
+  // Highlight moves, besides the glows: a child of the pressed token shown while it is the
+  // one picked, and a child of each lit slot shown while it is lit ("" none).
+  std::string pickedSign;
+  std::string litSign;
+  // A child of each token shown once it has left its start slot ("" none): where a rule
+  // counts a token only after its first move, the player sees which have moved.
+  std::string movedSign;
 
   std::string slotName(int slot) const { return slotPrefix + std::to_string(slot); }
   // The slot number of an instance name (prefix + digits), 0 when it names no slot.

@@ -168,13 +168,42 @@ TEST_F(MiniGame, TouchEffectFollowsPressesUntilGameOver) {
   EXPECT_EQ(fx->currentFrame(), fx->totalFrames());  // stopped on its last frame
 }
 
+// Decoration that only looks usable answers a tap on it with words, for a while; a tap
+// elsewhere, on a control, or while input is locked shows nothing, and the words do not
+// follow the player into the next view.
+TEST_F(MiniGame, DecorationTappedShowsItsWordsForAWhile) {
+  play();
+  DisplayObject* box = find("lookMc");
+  ASSERT_NE(box, nullptr);
+  tapAt({100, 450});
+  EXPECT_FALSE(box->visible());
+  game().mouse_disable_fun();
+  tapAt({600, 350});
+  EXPECT_FALSE(box->visible());
+  game().mouse_enable_fun();
+  tapAt({600, 350});
+  EXPECT_TRUE(box->visible());
+  EXPECT_EQ(dynamic_cast<TextField*>(find("lookMc.txt"))->text(), "Just a rug.");
+  wait(ClassicGame::kLookMs + 100);
+  EXPECT_FALSE(box->visible());
+  tapAt({600, 350});
+  tap("hit1");
+  EXPECT_EQ(view(), "p6");
+  EXPECT_FALSE(find("lookMc")->visible());
+}
+
 TEST_F(MiniGame, DocumentOpensFromACloseUpAndReturnsThere) {
   play();
   tap("hit1");
   ASSERT_EQ(view(), "p6");
+  EXPECT_FALSE(find("paper1.badge")->visible());  // lying in a view it is just an item
   take("paper1");
+  take("bell1");
   DisplayObject* paper = find("invMc.mc.paper1");
   ASSERT_NE(paper, nullptr);
+  // In the strip its badge tells that it opens; an item without a document has none.
+  EXPECT_TRUE(find("invMc.mc.paper1.badge")->visible());
+  EXPECT_FALSE(find("invMc.mc.bell1.badge")->visible());
   Point slot = centre("invMc.mc.paper1");
   drag(slot, {400, 200});
   EXPECT_EQ(view(), "p30");

@@ -57,6 +57,25 @@ TEST_F(MiniGame, CountedTargetTakesPartsThenPlays) {
   EXPECT_TRUE(strip().invArr.empty());
 }
 
+// Items are used in close-ups: one dropped in a room on the hotspot of the close-up that
+// takes it is refused with words saying so; one dropped on a hotspot whose close-up does
+// not take it is refused with the sound alone.
+TEST_F(MiniGame, ItemDroppedOnTheRoomHotspotOfItsTargetSaysToLookCloser) {
+  play();
+  tap("hit1");
+  take("bell1");
+  tap("back_btn");
+  ASSERT_EQ(view(), "p1");
+  drag(centre("invMc.mc.bell1"), centre("hit1"));
+  EXPECT_TRUE(playing("dropfail"));
+  EXPECT_FALSE(find("lookMc")->visible());
+  wait(600);
+  drag(centre("invMc.mc.bell1"), centre("hit2"));
+  EXPECT_FALSE(var().flag("bell1Hitted"));
+  EXPECT_TRUE(find("lookMc")->visible());
+  EXPECT_EQ(dynamic_cast<TextField*>(find("lookMc.txt"))->text(), "Look closer to use it there.");
+}
+
 // Drops refused and accepted by the Drop-target row's conditions.
 TEST_F(MiniGame, DropConditions) {
   play();
@@ -114,8 +133,12 @@ TEST_F(MiniGame, RefusedDropShakesTheItemRedInItsSlot) {
   EXPECT_TRUE(bell->filters().empty());
 }
 
+// The limits, and the arrows' look at them: an arrow that can take the row no further
+// looks spent, so the player sees which way items lie hidden.
 TEST_F(MiniGame, ScrollLimitsFollowTheItemCount) {
   play();
+  const double spent = InventoryStrip::kSpentArrowAlpha;
+  auto alpha = [this](const char* arrow) { return find(std::string("invMc.") + arrow)->alpha(); };
   struct Case {
     int items;
     double limit;
@@ -124,11 +147,17 @@ TEST_F(MiniGame, ScrollLimitsFollowTheItemCount) {
   for (const Case& c : cases) {
     giveItems(c.items, have + 1);
     have = c.items;
+    const bool scrolls = c.limit < 0;
+    EXPECT_DOUBLE_EQ(alpha("Lbtn"), scrolls ? 1 : spent) << c.items << " items, at the start";
+    EXPECT_DOUBLE_EQ(alpha("Rbtn"), spent) << c.items << " items, at the start";
     rt_->rt().pointerMove(centre("invMc.Lbtn"));
     wait(3000);
     EXPECT_DOUBLE_EQ(strip().invMc1Vx, c.limit) << c.items;
     EXPECT_NEAR(find("invMc.mc")->x(), c.limit, 0.5) << c.items;
     rt_->rt().pointerMove({400, 300});
+    rt_->frame();
+    EXPECT_DOUBLE_EQ(alpha("Lbtn"), spent) << c.items << " items, the oldest shown";
+    EXPECT_DOUBLE_EQ(alpha("Rbtn"), scrolls ? 1 : spent) << c.items << " items, the oldest shown";
     rt_->rt().pointerMove(centre("invMc.Rbtn"));
     wait(2000);
     EXPECT_DOUBLE_EQ(strip().invMc1Vx, 0) << c.items;

@@ -48,6 +48,24 @@ TEST_F(PatternClips, GatedLockLooksShutUntilItsClueIsSet) {
   EXPECT_TRUE(f_.find("lock.shut")->visible());
   turn(1, 1);  // the rule is unchanged: the dials still turn
   EXPECT_EQ(f_.find("lock.d1")->currentFrame(), 2);
+  EXPECT_THAT(f_.log().sounds, IsEmpty());
+  // The right combination too early is refused plainly: a sound, the sign shaken under a
+  // red glow for a moment, and the lock still shut.
+  const double signX = f_.find("lock.shut")->x();
+  turn(1, 1);
+  turn(3, 3);
+  EXPECT_THAT(f_.log().sounds, ElementsAre("dropfail"));
+  EXPECT_EQ(f_.find("lock.shut")->filters().size(), 1u);
+  f_.rt().frame(100);
+  EXPECT_NE(f_.find("lock.shut")->x(), signX);
+  f_.rt().frames(24);  // a second
+  EXPECT_TRUE(f_.find("lock.shut")->filters().empty());
+  EXPECT_DOUBLE_EQ(f_.find("lock.shut")->x(), signX);
+  EXPECT_EQ(lock()->currentFrame(), 1);
+  f_.view("empty");
+  f_.view("dial");  // a fresh clip: the dials start again
+  gated = f_.find<PuzzleClip>("lock");
+  turn(1, 1);
 
   f_.var().setFlag("clueA");
   EXPECT_FALSE(gated->gateShut());
@@ -92,10 +110,14 @@ TEST_F(PatternClips, SolvedLockRestoresToItsLastFrameAndOffersTheRewardOnlyIfNot
 }
 
 // The sparkle by a reward goes when the reward is taken, and stays gone on later visits.
+// Drawn over the reward (as in the art), it never takes the tap meant for the reward.
 TEST_F(PatternClips, RewardGlintShowsOnlyWhileTheRewardWaits) {
   f_.var().setFlag("solvedA");
   f_.view("dial");
   EXPECT_TRUE(f_.find("lock.glint")->visible());
+  const Rect over = f_.find("lock.glint")->boundsIn(nullptr);
+  DisplayObject* hit = f_.rt().stage().hitTest({over.x + over.w / 2, over.y + over.h / 2});
+  EXPECT_TRUE(f_.find("lock.gem")->contains(hit)) << (hit ? pathOf(*hit) : "nothing");
   f_.var().setFlag("gemTaken");  // what taking it sets
   EXPECT_FALSE(f_.find("lock.glint")->visible());
   f_.view("empty");
@@ -252,6 +274,28 @@ TEST_F(PatternClips, GroupedTokensGlowInTheirGroupsColourOutsideTheSlot) {
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->color, Color::rgb(0xffffff));
   EXPECT_TRUE(g->inner);
+}
+
+// Besides the glow, the picked token and the slots it may go to show signs of their own,
+// which follow the selection and go when the move settles.
+TEST_F(PatternClips, PickedTokenAndItsLitSlotsShowTheirSigns) {
+  f_.view("groupslide");
+  auto shown = [this](const std::string& path) { return f_.find<DisplayObject>("puzzle." + path)->visible(); };
+  EXPECT_FALSE(shown("p.ring"));
+  EXPECT_FALSE(shown("m3.lit"));
+  f_.tap(*f_.find("puzzle.p"));
+  EXPECT_TRUE(shown("p.ring"));
+  EXPECT_TRUE(shown("m3.lit"));
+  EXPECT_FALSE(shown("m1.lit"));  // under the picked token, not free
+  f_.tap(*f_.find("puzzle.q"));
+  EXPECT_FALSE(shown("p.ring"));
+  EXPECT_TRUE(shown("q.ring"));
+  EXPECT_TRUE(shown("m3.lit"));
+  f_.tap(*f_.find("puzzle.m3"));
+  f_.rt().frame(SlidePuzzle::kSettleMs);
+  EXPECT_EQ(puzzle()->tokenSlot("q"), 3);
+  EXPECT_FALSE(shown("q.ring"));
+  EXPECT_FALSE(shown("m3.lit"));
 }
 
 TEST_F(PatternClips, StartMarksCountUntilATokenMovesAndAnUnmarkedSlotMatchesNoGoal) {
