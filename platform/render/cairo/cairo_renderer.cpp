@@ -136,6 +136,7 @@ bool CairoRenderer::render(const Stage& stage) {
 
   stats_ = RenderStats{};
   takePrepared();
+  findOccluders();
   const DamageRegion& damage = tracker_.damage();
   lastDamage_ = damage.bounds();
   lastDamageRects_ = damage.rects();
@@ -169,12 +170,47 @@ bool CairoRenderer::render(const Stage& stage) {
   return true;
 }
 
+void CairoRenderer::findOccluders() {
+  occluders_.clear();
+  for (const auto& [o, rec] : tracker_.records()) {
+    if (!rec.plain || !rec.cached || rec.tiled || rec.device.empty || !hasOwnArt(*o)) continue;
+    Rect opaque = rasters_.opaqueArea(keyOf(*o, rec.lastLinear));
+    if (opaque.empty) continue;
+    occluders_.add(rec.order, Rect::of(rec.device.x + opaque.x, rec.device.y + opaque.y, opaque.w, opaque.h).intersected(rec.unit));
+  }
+  occluders_.finish();
+}
+
+CairoRenderer::Shown CairoRenderer::shownPart(const Rect& area, uint32_t order) {
+  visible_.clear();
+  bool hidden = false;
+  for (const Rect& d : tracker_.damage().rects()) {
+    Rect part = d.intersected(area);
+    if (part.empty) continue;
+    if (occluders_.hide(part, order, fragments_)) {
+      hidden = true;
+      visible_.insert(visible_.end(), fragments_.begin(), fragments_.end());
+    } else {
+      visible_.push_back(part);
+    }
+  }
+  if (visible_.empty()) return Shown::None;
+  return hidden ? Shown::Part : Shown::All;
+}
+
+void CairoRenderer::clipToVisible(cairo_t* cr) const {
+  cairo_identity_matrix(cr);
+  for (const Rect& r : visible_) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+  cairo_clip(cr);
+}
+
 void CairoRenderer::paintNode(const DisplayObject& o, const PaintCtx& pc, bool maskRoot) {
   if (!maskRoot && !drawsAt(o, tracker_.masks())) return;
   const SceneTracker::Record* rec = nullptr;
   if (pc.main) {
     rec = tracker_.record(&o);
     if (!rec || !tracker_.damage().intersects(rec->subtree)) return;
+    if (!occluders_.empty() && shownPart(rec->subtree, rec->orderEnd) == Shown::None) return;
   }
   const Matrix m = pc.m * o.localMatrix();
   const double alpha = pc.alpha * o.alpha();
@@ -265,23 +301,32 @@ void CairoRenderer::paintLeaf(const DisplayObject& o, const Matrix& m, double al
   if (!drawable(m)) return;
   cairo_t* cr = pc.cr;
   const Rect own = o.contentBounds();
-  if (rec && rec->cached) {
+  Shown shown = Shown::All;
+  if (rec) {
     if (!tracker_.damage().intersects(rec->unit)) return;
-    if (rec->tiled) return paintTiles(o, m, alpha, pc, *rec);
-    CachedPlacement p = cachedPlacement(m, own);
-    cairo_surface_t* raster = rasterFor(o, m, p, -1);
-    ++stats_.piecesDrawn;
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, raster, p.originX + p.surface.x, p.originY + p.surface.y);
-    cairo_paint_with_alpha(cr, alpha);
+    if (!occluders_.empty() && (shown = shownPart(rec->unit, rec->order)) == Shown::None) return;
+  }
+  if (rec && rec->cached) {
+    if (shown == Shown::Part) cairo_save(cr), clipToVisible(cr);
+    if (rec->tiled) {
+      paintTiles(o, m, alpha, pc, *rec);
+    } else {
+      CachedPlacement p = cachedPlacement(m, own);
+      cairo_surface_t* raster = rasterFor(o, m, p, -1);
+      ++stats_.piecesDrawn;
+      cairo_identity_matrix(cr);
+      cairo_set_source_surface(cr, raster, p.originX + p.surface.x, p.originY + p.surface.y);
+      cairo_paint_with_alpha(cr, alpha);
+    }
+    if (shown == Shown::Part) cairo_restore(cr);
     return;
   }
   Rect bounds = rec ? rec->unit : livePlacement(m, own);
-  if (rec && !tracker_.damage().intersects(bounds)) return;
   ++stats_.piecesDrawn;
   ++stats_.liveDraws;
-  if (rec && paintScaled(o, m, alpha, pc, bounds)) return;
   cairo_save(cr);
+  if (shown == Shown::Part) clipToVisible(cr);
+  if (rec && paintScaled(o, m, alpha, pc, bounds)) return (void)cairo_restore(cr);
   clipTo(cr, bounds);  // damage tracking relies on nothing landing outside the bounds
   cairo_matrix_t cm = toCairo(m);
   cairo_set_matrix(cr, &cm);
@@ -317,7 +362,7 @@ cairo_surface_t* CairoRenderer::rasterFor(const DisplayObject& o, const Matrix& 
   drawArt(rc, o);
   cairo_destroy(rc);
   std::shared_ptr<const void> pin = o.kind() == ObjectKind::Graphic ? pinOf(static_cast<const Graphic&>(o)) : nullptr;
-  rasters_.put(key, raster, std::move(pin), frameNo_);
+  rasters_.put(key, raster, std::move(pin), frameNo_, tile < 0 ? findOpaqueArea(raster) : Rect{});
   if (worker_ && tile < 0) worker_->forget(key);  // made here after all
   return raster;
 }

@@ -10,7 +10,9 @@
 //     and only settles into a raster of its own when it holds still;
 //   - filtered objects keep their offscreen content and filtered result per object, so a
 //     moving blurred or glowing object is only blitted, and a changed glow reuses the content;
-//   - a rectangular mask is a clip, not a layer.
+//   - a rectangular mask is a clip, not a layer;
+//   - what an opaque piece above hides is not painted (the hidden launcher under a game,
+//     the view under a panel): the rasters keep their largest opaque rectangle.
 // The rasters of leaf art live within a budget of a few screenfuls. Art the engines say
 // comes next (prepare) is rasterised on a worker thread while the screen is still, and
 // kept over anything else not on screen (raster_prefetch.cpp).
@@ -25,6 +27,7 @@
 #include "platform/render/cairo/shape_painter.h"
 #include "platform/render/cairo/svg_library.h"
 #include "platform/render/cairo/text_painter.h"
+#include "platform/render/occlusion.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_tracker.h"
 
@@ -85,6 +88,14 @@ class CairoRenderer final : public Renderer {
                                  const PaintCtx& pc);
   void drawArt(cairo_t* cr, const DisplayObject& o);
   void dropCaches();
+  // The plain pieces on screen whose rasters are opaque over a large area, by paint order.
+  void findOccluders();
+  // What of `area` (a piece, or a subtree, painted up to `order`) shows in the damaged
+  // area once the opaque pieces above it are painted: nothing, all of it, or the parts in
+  // visible_ (the caller clips to them: clipToVisible).
+  enum class Shown { None, All, Part };
+  Shown shownPart(const Rect& area, uint32_t order);
+  void clipToVisible(cairo_t* cr) const;
   // The cache key of a leaf's own art drawn with a matrix of linear part `linear`.
   static RasterKey keyOf(const DisplayObject& o, const LinearKey& linear);
 
@@ -102,6 +113,8 @@ class CairoRenderer final : public Renderer {
   ShapePainter shapes_;
   RasterCache rasters_;
   SceneTracker tracker_;
+  Occluders occluders_;
+  std::vector<Rect> visible_, fragments_;
   std::unordered_map<const DisplayObject*, FilterEntry> filtered_;
   std::vector<ArtToPrepare> hints_;
   RasterKeySet wanted_;  // rasters the prepared list keeps, within the budget

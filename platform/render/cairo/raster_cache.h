@@ -36,6 +36,10 @@ using RasterKeySet = std::unordered_set<RasterKey, RasterKeyHash>;
 // Bytes of a w x h ARGB32 raster as cairo lays it out.
 size_t rasterBytes(int width, int height);
 
+// A large rectangle of the raster where every pixel is opaque (in its pixels; empty when
+// there is none worth knowing). Reads the pixels once; any thread.
+Rect findOpaqueArea(cairo_surface_t* raster);
+
 class RasterCache {
  public:
   // Until an output size gives the real one.
@@ -54,10 +58,13 @@ class RasterCache {
   // The whole-piece raster of `art` whose linear scale is nearest `scale` (preferring one
   // at least as big), with the linear part it was made for; null when there is none.
   cairo_surface_t* nearest(const void* art, double scale, LinearKey& madeFor) const;
-  // Takes ownership of the surface.
-  void put(const RasterKey& key, cairo_surface_t* surface, std::shared_ptr<const void> pin, uint64_t frame);
+  // Takes ownership of the surface. `opaque`: findOpaqueArea of it.
+  void put(const RasterKey& key, cairo_surface_t* surface, std::shared_ptr<const void> pin, uint64_t frame,
+           const Rect& opaque);
   void putPacked(const RasterKey& key, std::vector<uint8_t> packed, int width, int height,
-                 std::shared_ptr<const void> pin, uint64_t frame);
+                 std::shared_ptr<const void> pin, uint64_t frame, const Rect& opaque);
+  // The opaque area of a held raster, live or packed (in its pixels; empty if none).
+  Rect opaqueArea(const RasterKey& key) const;
   // Swaps a live entry for its packed bytes, if it still holds `surface`.
   void pack(const RasterKey& key, cairo_surface_t* surface, std::vector<uint8_t> packed);
   // Rasters unpacked by find() since the last call.
@@ -76,6 +83,7 @@ class RasterCache {
     cairo_surface_t* surface = nullptr;  // live, or
     std::vector<uint8_t> packed;         // packed
     int width = 0, height = 0;
+    Rect opaque;
     std::shared_ptr<const void> pin;
     size_t bytes = 0;
     uint64_t lastUsed = 0;

@@ -46,7 +46,7 @@ void CairoRenderer::takePrepared() {
     // Made meanwhile on the main thread: dropped. Kept even when the player has moved on
     // meanwhile: packed it costs little, and it goes first when room is needed.
     if (rasters_.contains(d.key)) continue;
-    rasters_.putPacked(d.key, std::move(d.packed), d.width, d.height, std::move(d.pin), 0);
+    rasters_.putPacked(d.key, std::move(d.packed), d.width, d.height, std::move(d.pin), 0, d.opaque);
   }
 }
 

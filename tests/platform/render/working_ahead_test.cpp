@@ -12,21 +12,6 @@ namespace {
 
 class WorkingAhead : public RenderTest {
  protected:
-  void expectLikeFreshRender(int w, int h, int tolerance) {
-    auto fresh = makeCairoRenderer();
-    fresh->setOutputSize(w, h);
-    fresh->render(stage_);
-    int bad = 0;
-    for (int y = 0; y < h && bad < 5; ++y) {
-      for (int x = 0; x < w && bad < 5; ++x) {
-        Rgba a = pixelAt(renderer_->pixels(), x, y), b = pixelAt(fresh->pixels(), x, y);
-        if (!near(a, b.r, b.g, b.b, tolerance)) {
-          ADD_FAILURE() << "at " << x << "," << y << ": " << a << " against a fresh render's " << b;
-          ++bad;
-        }
-      }
-    }
-  }
   static std::shared_ptr<const ShapeArt> gradientArt(double w, double h) {
     auto art = std::make_shared<ShapeArt>();
     ShapePrimitive p;
