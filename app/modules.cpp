@@ -2,6 +2,7 @@
 
 #include "app/sample_module.h"
 #include "games/ostrel/ostrel_module.h"
+#include "games/pimbly/pimbly_module.h"
 #include "games/vantor/vantor_module.h"
 #include "games/quenby/quenby_module.h"
 #include "launcher/launcher_module.h"
@@ -15,6 +16,7 @@ std::shared_ptr<const ModuleRegistry> buildModules() {
   registerLauncherModule(*registry);
   registerOstrelModule(*registry);
   registerVantorModule(*registry);
+  registerPimblyModule(*registry);
   registerQuenbyModule(*registry);
   registerSampleModule(*registry);
   return registry;

@@ -32,6 +32,9 @@ class Checker {
   void checkDropTargets();
   void checkLocks();
   void checkSlidePuzzles();
+  void checkTapReveals();
+  void checkCounterLocks();
+  void checkTileSwaps();
   void checkSequenceLocks();
   void checkLoopingClues();
   // A drop target that is a puzzle fed by the drop or an animation held by it, not a
@@ -74,8 +77,12 @@ class Checker {
   const Placement* needOnView(const std::string& label, const std::string& name, const std::string& role,
                               bool mustBeClip);
   // Clip symbols on the main timeline whose class is `className`.
+  // Clip symbols whose class is `className`, on a view or inside a plain named clip there,
+  // with the instance path they are placed under.
+  std::vector<std::pair<const SymbolDef*, std::string>> placedClipsOfClass(const std::string& className) const;
   std::vector<const SymbolDef*> placedSymbolsOfClass(const std::string& className) const;
-  // The placed clips of a puzzle class with their instance names; none is a problem.
+  // The placed clips of a puzzle class with their instance paths, on a view or inside a
+  // plain clip there; none is a problem.
   std::vector<std::pair<const SymbolDef*, std::string>> placedPuzzleClips(const std::string& className,
                                                                           const std::string& at,
                                                                           const std::string& what);
@@ -87,6 +94,9 @@ class Checker {
   // A clip child of a symbol at a frame, reported when missing or not a clip.
   const SymbolDef* needChildClip(const SymbolDef& parent, const std::string& parentInstance,
                                  const std::string& child, int frame, const std::string& role);
+  // The frame an opening plays from must come before the last frame.
+  void checkPlayFrom(const SymbolDef& clip, const std::string& instance, int playFrom,
+                     const classic::patterns::FramePlan& plan, const std::string& row);
   // The frames the code drives must lie within the clip and in order.
   void checkFramePlan(const SymbolDef& clip, const std::string& instance, const classic::patterns::FramePlan& plan,
                       const std::string& row);

@@ -1,6 +1,7 @@
 #include "tools/content_check.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "tools/check_context.h"
 
@@ -41,6 +42,9 @@ std::vector<Problem> Checker::run() {
   checkSlidePuzzles();
   checkSequenceLocks();
   checkLoopingClues();
+  checkTapReveals();
+  checkCounterLocks();
+  checkTileSwaps();
   checkFields();
   checkClasses();
   checkCovers();
@@ -99,12 +103,31 @@ const Placement* Checker::needOnView(const std::string& label, const std::string
   return p;
 }
 
+std::vector<std::pair<const SymbolDef*, std::string>> Checker::placedClipsOfClass(const std::string& className) const {
+  // On a view, or inside a plain named clip there (a lock inside its cabinet); each symbol once.
+  static constexpr int kNestedDepth = 2;
+  std::vector<std::pair<const SymbolDef*, std::string>> out;
+  std::set<const SymbolDef*> seen;
+  std::function<void(const Timeline&, const std::string&, int)> walk = [&](const Timeline& t, const std::string& path,
+                                                                            int depth) {
+    for (const Placement& p : t.placements) {
+      const SymbolDef* s = clipOf(p);
+      if (!s) continue;
+      std::string inst = path.empty() ? p.name : (p.name.empty() ? "" : path + "." + p.name);
+      if (s->className == className) {
+        if (seen.insert(s).second) out.emplace_back(s, inst.empty() ? s->name : inst);
+      } else if (depth < kNestedDepth && s->className.empty() && !inst.empty()) {
+        walk(*s->timeline, inst, depth + 1);
+      }
+    }
+  };
+  walk(mainTimeline(), "", 0);
+  return out;
+}
+
 std::vector<const SymbolDef*> Checker::placedSymbolsOfClass(const std::string& className) const {
   std::vector<const SymbolDef*> out;
-  for (const Placement& p : mainTimeline().placements) {
-    const SymbolDef* s = clipOf(p);
-    if (s && s->className == className && std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
-  }
+  for (const auto& [s, inst] : placedClipsOfClass(className)) out.push_back(s);
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "classic/classic_game.h"
 #include "classic/inventory_strip.h"
@@ -108,6 +109,70 @@ Cover coverOf(const DisplayObject& leaf, const DisplayObject& object) {
   return c;
 }
 
+// Every puzzle or target clip under `root`, front to back does not matter.
+std::vector<classic::patterns::PuzzleClip*> puzzleClipsIn(DisplayObject& root) {
+  std::vector<classic::patterns::PuzzleClip*> out;
+  for (size_t i = 0; i < root.numChildren(); ++i) {
+    DisplayObject* child = root.childAt(i);
+    if (auto* clip = dynamic_cast<classic::patterns::PuzzleClip*>(child)) {
+      out.push_back(clip);
+    } else {
+      for (auto* inner : puzzleClipsIn(*child)) out.push_back(inner);
+    }
+  }
+  return out;
+}
+
+// What the player presses in a puzzle clip, by its row: the clip itself (a tap reveal) or
+// its named parts, and the reward its last frame offers.
+struct Controls {
+  bool self = false;
+  std::vector<std::pair<std::string, std::string>> parts;  // name, role
+  std::set<std::string> tokens;                            // they may lie on the slots
+  std::string reward;
+};
+
+Controls controlsOf(const classic::patterns::PuzzleClip& clip, const classic::patterns::PatternTable& table) {
+  Controls c;
+  if (const auto* r = table.dropTarget(clip.name())) c.reward = r->final.reward;
+  const std::string& cls = clip.className();
+  for (const auto& r : table.dialLocks) {
+    if (r.className != cls) continue;
+    for (size_t i = 0; i < r.targets.size(); ++i) c.parts.emplace_back(r.dialName(i), "a dial");
+    c.reward = r.final.reward;
+  }
+  for (const auto& r : table.slidePuzzles) {
+    if (r.className != cls) continue;
+    for (int k = 1; k <= r.slots; ++k) c.parts.emplace_back(r.slotName(k), "a slot");
+    for (const auto& [token, slot] : r.tokens) {
+      c.parts.emplace_back(token, "a token");
+      c.tokens.insert(token);
+    }
+    c.reward = r.final.reward;
+  }
+  for (const auto& r : table.sequenceLocks) {
+    if (r.className != cls) continue;
+    for (int k = 1; k <= r.buttons; ++k) c.parts.emplace_back("b" + std::to_string(k), "a button");
+    c.reward = r.final.reward;
+  }
+  for (const auto& r : table.tapReveals) {
+    if (r.className != cls) continue;
+    c.self = true;
+    c.reward = r.final.reward;
+  }
+  for (const auto& r : table.counterLocks) {
+    if (r.className != cls) continue;
+    for (size_t i = 0; i < r.targets.size(); ++i) c.parts.emplace_back(r.buttonName(i), "a button");
+    c.reward = r.final.reward;
+  }
+  for (const auto& r : table.tileSwaps) {
+    if (r.className != cls) continue;
+    for (size_t i = 0; i < r.start.size(); ++i) c.parts.emplace_back(r.tileName(i), "a tile");
+    c.reward = r.final.reward;
+  }
+  return c;
+}
+
 }  // namespace
 
 void Checker::checkStripWindow() {
@@ -175,8 +240,9 @@ void Checker::checkCovers() {
     for (const char* nav : {"left_btn", "right_btn", "back_btn", "closebtn"}) reaches(main->childByName(nav), "navigation");
     for (const auto& item : row.items) reaches(main->childByName(item), "an item the view offers");
 
-    // Puzzle and target clips: their dials, buttons, slots and tokens now, their rewards
-    // on their last frames afterwards (sending one there may end the game).
+    // Puzzle and target clips (on the view or inside a clip there): what their rows say
+    // the player presses now, their rewards on their last frames afterwards (sending one
+    // there may end the game).
     struct Reward {
       WeakRef<classic::patterns::PuzzleClip> clip;
       std::string name;
@@ -190,40 +256,16 @@ void Checker::checkCovers() {
       return nullptr;
     };
     auto checkParts = [&](classic::patterns::PuzzleClip& clip) {
-      const classic::patterns::SlidePuzzleConfig* slide = slideOf(clip);
-      for (size_t k = 0; k < clip.numChildren(); ++k) {
-        DisplayObject* part = clip.childAt(k);
-        if (slide) {
-          // Slots by the row's prefix (a token may lie on one), tokens by name.
-          auto isToken = [slide](const std::string& name) { return slide->tokens.count(name) != 0; };
-          if (slide->slotNumber(part->name()) > 0) reaches(part, "a slot of " + clip.name(), isToken);
-          if (isToken(part->name())) reaches(part, "a token of " + clip.name());
-          continue;
-        }
-        classic::ItemName n = classic::splitItemName(part->name());
-        if (n.number < 1) continue;
-        if (n.family == "d") reaches(part, "a dial of " + clip.name());
-        if (n.family == "b") reaches(part, "a button of " + clip.name());
-        if (n.family == "a") reaches(part, "a token of " + clip.name());
-      }
+      const Controls c = controlsOf(clip, puzzles());
+      if (c.self) reaches(&clip, "the tap reveal " + clip.name());
+      auto isToken = [&c](const std::string& name) { return c.tokens.count(name) != 0; };
+      for (const auto& [name, role] : c.parts) reaches(clip.childByName(name), role + " of " + clip.name(), isToken);
     };
-    for (size_t i = 0; i < main->numChildren(); ++i) {
-      auto* clip = dynamic_cast<classic::patterns::PuzzleClip*>(main->childAt(i));
-      if (!clip) continue;
+    for (classic::patterns::PuzzleClip* clip : puzzleClipsIn(*main)) {
       checkParts(*clip);
       if (const auto* slide = slideOf(*clip); slide && slide->waitFrame > 1) fed.emplace_back(clip);
-      std::string reward;
-      if (const auto* r = puzzles().dropTarget(clip->name())) reward = r->final.reward;
-      for (const auto& r : puzzles().dialLocks) {
-        if (r.className == clip->className()) reward = r.final.reward;
-      }
-      for (const auto& r : puzzles().slidePuzzles) {
-        if (r.className == clip->className()) reward = r.final.reward;
-      }
-      for (const auto& r : puzzles().sequenceLocks) {
-        if (r.className == clip->className()) reward = r.final.reward;
-      }
-      if (!reward.empty()) rewards.push_back({WeakRef<classic::patterns::PuzzleClip>(clip), reward});
+      const Controls c = controlsOf(*clip, puzzles());
+      if (!c.reward.empty()) rewards.push_back({WeakRef<classic::patterns::PuzzleClip>(clip), c.reward});
     }
     for (const auto& clip : fed) {
       if (!clip || main->currentLabel() != row.view) break;

@@ -1,6 +1,7 @@
 #include "tools/game_sources.h"
 
 #include "games/ostrel/ostrel_module.h"
+#include "games/pimbly/pimbly_module.h"
 #include "games/vantor/vantor_module.h"
 #include "games/quenby/quenby_module.h"
 
@@ -15,6 +16,8 @@ const std::vector<EmbeddedGame>& games() {
        ostrel::ostrelPuzzlesJson(), "games/ostrel/content/ostrel_puzzles.json", &registerOstrelModule},
       {kVantorModule, vantor::vantorTablesJson(), vantor::kTablesFile, vantor::vantorPuzzlesJson(), vantor::kPuzzlesFile,
        &registerVantorModule},
+      {kPimblyModule, pimbly::pimblyTablesJson(), "games/pimbly/content/pimbly_tables.json",
+       pimbly::pimblyPuzzlesJson(), "games/pimbly/content/pimbly_puzzles.json", &registerPimblyModule},
   };
   return kGames;
 }

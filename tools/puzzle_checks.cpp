@@ -1,6 +1,7 @@
 // Checks of the puzzle clips against both tables: drop targets, locks, slide puzzles,
 // the store's fields and the registered classes.
 #include <algorithm>
+#include <functional>
 
 #include "tools/check_context.h"
 
@@ -32,6 +33,24 @@ std::vector<std::string> sorted(std::vector<std::string> v) {
   return v;
 }
 
+DropTargetConfig::Kind puzzleKindOf(DropKind kind) {
+  switch (kind) {
+    case DropKind::Counted: return DropTargetConfig::Kind::Counted;
+    case DropKind::Single: return DropTargetConfig::Kind::Single;
+    case DropKind::Set: return DropTargetConfig::Kind::FlagCount;
+  }
+  return DropTargetConfig::Kind::Single;
+}
+
+const char* puzzleKindName(DropKind kind) {
+  switch (kind) {
+    case DropKind::Counted: return "counted";
+    case DropKind::Single: return "single";
+    case DropKind::Set: return "flagCount";
+  }
+  return "";
+}
+
 }  // namespace
 
 void Checker::checkRowArt(const SymbolDef& clip, const std::string& instance, const std::string& art, int frame,
@@ -60,24 +79,32 @@ void Checker::checkDropTargets() {
             "runs class '" + s->className + "' but " + at + " is a " + pattern,
             "give " + s->name + " \"class\": \"" + pattern + "\" or change the row's kind");
     }
-    if (row.kind == DropKind::Set) {
-      // Set targets show a part per family item; their other rows live with their pattern.
-      for (int k = 1; s && k <= row.threshold; ++k) needChildClip(*s, row.target, row.family + std::to_string(k), 1, "a part of the set");
-      continue;
-    }
     const DropTargetConfig* prow = puzzles().dropTarget(row.target);
     if (!prow) {
       error(puzzleFile, "dropTargets", row.target, "has no row, yet " + at + " feeds it",
             "add a puzzle row for " + row.target + " (its parts, frames and reward)");
       continue;
     }
-    const bool counted = row.kind == DropKind::Counted;
-    if ((prow->kind == DropTargetConfig::Kind::Counted) != counted) {
-      error(puzzleFile, "dropTargets row " + row.target, "kind", "differs from " + at + " of the tables",
+    if (prow->kind != puzzleKindOf(row.kind)) {
+      error(puzzleFile, "dropTargets row " + row.target, "kind",
+            "differs from " + at + " of the tables, a " + pattern + " (" + puzzleKindName(row.kind) + " in the puzzle table)",
             "give both rows the same kind");
       continue;
     }
-    if (counted) {
+    const bool counted = row.kind == DropKind::Counted;
+    if (row.kind == DropKind::Set) {
+      // The engine shows the part named like the item and counts the family's flags
+      // 1..threshold; the target restores from its own parts.
+      if (sorted(prow->parts) != sorted(row.accepts)) {
+        error(puzzleFile, "dropTargets row " + row.target, "parts",
+              "are " + joined(prow->parts) + " but " + at + " accepts " + joined(row.accepts),
+              "give the target one part per accepted item");
+      }
+      if (static_cast<int>(row.accepts.size()) != row.threshold) {
+        error(tables, at, "threshold", "is " + std::to_string(row.threshold) + " but the target takes " +
+              std::to_string(row.accepts.size()) + " parts", "set the threshold to the number of parts");
+      }
+    } else if (counted) {
       if (sorted(prow->parts) != sorted(row.accepts)) {
         error(puzzleFile, "dropTargets row " + row.target, "parts",
               "are " + joined(prow->parts) + " but " + at + " accepts " + joined(row.accepts),
@@ -103,7 +130,7 @@ void Checker::checkDropTargets() {
     }
     for (const auto& part : prow->parts) {
       const SymbolDef* ps = needChildClip(*s, row.target, part, 1, "the place of " + part);
-      if (ps && ps->timeline->frameCount < 2) {
+      if (ps && counted && ps->timeline->frameCount < 2) {
         error(fileOf(ps->name), symbolPlace(*s), row.target + "." + part,
               "has one frame; a part shows frame 1 empty and frame 2 placed", "give " + ps->name + " two frames");
       }
@@ -170,14 +197,7 @@ bool Checker::checkFedClip(const classic::DropTargetRow& row, const std::string&
 std::vector<std::pair<const SymbolDef*, std::string>> Checker::placedPuzzleClips(const std::string& className,
                                                                                    const std::string& at,
                                                                                    const std::string& what) {
-  std::vector<std::pair<const SymbolDef*, std::string>> out;
-  for (const SymbolDef* s : placedSymbolsOfClass(className)) {
-    std::string inst = s->name;
-    for (const Placement& p : mainTimeline().placements) {
-      if (clipOf(p) == s && !p.name.empty()) inst = p.name;
-    }
-    out.emplace_back(s, inst);
-  }
+  auto out = placedClipsOfClass(className);
   if (out.empty()) {
     error(game_.files.puzzles, at, className, "is placed on no view; the " + what + " cannot be reached",
           "place a clip of class " + className + " on one of the views");
@@ -192,8 +212,9 @@ void Checker::checkLocks() {
     const std::string at = "dialLocks[" + std::to_string(i) + "]";
     for (const auto& [s, inst] : placedPuzzleClips(row.className, at, "lock")) {
       checkFramePlan(*s, inst, row.plan, at);
+      checkPlayFrom(*s, inst, row.playFrom, row.plan, at);
       for (size_t d = 0; d < row.targets.size(); ++d) {
-        std::string dial = "d" + std::to_string(d + 1);
+        std::string dial = row.dialName(d);
         const SymbolDef* ds = needChildClip(*s, inst, dial, 1, "dial " + std::to_string(d + 1) + " of " + at);
         if (ds && ds->timeline->frameCount < row.targets[d]) {
           error(fileOf(ds->name), symbolPlace(*s), inst + "." + dial,
@@ -270,6 +291,94 @@ void Checker::checkLoopingClues() {
   }
 }
 
+void Checker::checkPlayFrom(const SymbolDef& clip, const std::string& instance, int playFrom,
+                             const classic::patterns::FramePlan& plan, const std::string& row) {
+  const int last = lastFrameOf(clip, plan);
+  if (playFrom >= last) {
+    error(fileOf(clip.name), symbolPlace(clip), instance,
+          "opens from frame " + std::to_string(playFrom) + " (" + row + ".playFrom), not before its last frame " +
+              std::to_string(last),
+          "give " + clip.name + " more frames or correct " + row + ".playFrom");
+  }
+}
+
+void Checker::checkTapReveals() {
+  const auto& rows = puzzles().tapReveals;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = rows[i];
+    const std::string at = "tapReveals[" + std::to_string(i) + "]";
+    for (const auto& [s, inst] : placedPuzzleClips(row.className, at, "tap reveal")) {
+      checkFramePlan(*s, inst, row.plan, at);
+      if (lastFrameOf(*s, row.plan) < 2) {
+        error(fileOf(s->name), symbolPlace(*s), inst, "has one frame; a press plays it from frame 2",
+              "give " + s->name + " its opening frames");
+      }
+      if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
+      checkRowArt(*s, inst, row.final.glint, lastFrameOf(*s, row.plan), "the glint by its reward, " + at + ".rewardGlint");
+    }
+  }
+}
+
+void Checker::checkCounterLocks() {
+  const auto& rows = puzzles().counterLocks;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = rows[i];
+    const std::string at = "counterLocks[" + std::to_string(i) + "]";
+    for (const auto& [s, inst] : placedPuzzleClips(row.className, at, "lock")) {
+      checkFramePlan(*s, inst, row.plan, at);
+      checkPlayFrom(*s, inst, 2, row.plan, at);
+      checkRowArt(*s, inst, row.gatedLook.sign, 1, "the sign " + at + ".gatedLook shows while its clue is not seen");
+      for (size_t k = 0; k < row.targets.size() && !row.countPrefix.empty(); ++k) {
+        const Placement* t = placedAt(*s->timeline, row.countName(k), 1);
+        const SymbolDef* ts = t ? symbolOf(*t) : nullptr;
+        if (!ts || ts->kind != SymbolDef::Kind::Text) {
+          error(fileOf(s->name), symbolPlace(*s), inst + "." + row.countName(k),
+                t ? "is no text field (" + at + ".counts)" : "is missing on frame 1 (the count " + at + ".counts shows)",
+                "place a text field named " + row.countName(k) + " in " + s->name);
+        }
+      }
+      for (size_t k = 0; k < row.targets.size(); ++k) {
+        const std::string name = row.buttonName(k);
+        const SymbolDef* b = needChildClip(*s, inst, name, 1, "button " + std::to_string(k + 1) + " of " + at);
+        if (b && (b->className != "PressButton" || b->timeline->frameCount < 2)) {
+          error(fileOf(b->name), symbolPlace(*s), inst + "." + name,
+                "is a " + (b->className.empty() ? std::string("plain clip") : b->className) + " of " +
+                    std::to_string(b->timeline->frameCount) + " frames; a press plays it from frame 2 and it must come back",
+                "give " + b->name + " \"class\": \"PressButton\" and a press animation from frame 2");
+        }
+      }
+      if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
+      checkRowArt(*s, inst, row.final.glint, lastFrameOf(*s, row.plan), "the glint by its reward, " + at + ".rewardGlint");
+    }
+  }
+}
+
+void Checker::checkTileSwaps() {
+  const auto& rows = puzzles().tileSwaps;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = rows[i];
+    const std::string at = "tileSwaps[" + std::to_string(i) + "]";
+    for (const auto& [s, inst] : placedPuzzleClips(row.className, at, "puzzle")) {
+      checkFramePlan(*s, inst, row.plan, at);
+      checkPlayFrom(*s, inst, 2, row.plan, at);
+      checkRowArt(*s, inst, row.gatedLook.sign, 1, "the sign " + at + ".gatedLook shows while its clue is not seen");
+      for (size_t k = 0; k < row.start.size(); ++k) {
+        const std::string name = row.tileName(k);
+        const SymbolDef* t = needChildClip(*s, inst, name, 1, "tile " + std::to_string(k + 1) + " of " + at);
+        const int needed = std::max(row.start[k], *std::max_element(row.goal.begin(), row.goal.end()));
+        if (t && t->timeline->frameCount < needed) {
+          error(fileOf(t->name), symbolPlace(*s), inst + "." + name,
+                "has " + std::to_string(t->timeline->frameCount) + " pictures (frames) but " + at + " shows picture " +
+                    std::to_string(needed),
+                "give " + t->name + " at least " + std::to_string(needed) + " frames");
+        }
+      }
+      if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
+      checkRowArt(*s, inst, row.final.glint, lastFrameOf(*s, row.plan), "the glint by its reward, " + at + ".rewardGlint");
+    }
+  }
+}
+
 void Checker::checkFields() {
   const auto& c = content();
   const std::set<std::string> flags(c.flags.begin(), c.flags.end());
@@ -312,9 +421,28 @@ void Checker::checkFields() {
     if (!row.fedBy.empty()) flag(row.fedBy + "Hitted", at + ".fedBy");
     finalAction(row.final, at);
   }
+  for (size_t i = 0; i < p.tapReveals.size(); ++i) {
+    std::string at = "tapReveals[" + std::to_string(i) + "]";
+    flag(p.tapReveals[i].solved, at + ".solved");
+    finalAction(p.tapReveals[i].final, at);
+  }
+  for (size_t i = 0; i < p.counterLocks.size(); ++i) {
+    const auto& row = p.counterLocks[i];
+    std::string at = "counterLocks[" + std::to_string(i) + "]";
+    flag(row.clue, at + ".clue");
+    flag(row.solved, at + ".solved");
+    finalAction(row.final, at);
+  }
   for (size_t i = 0; i < p.sequenceLocks.size(); ++i) {
     const auto& row = p.sequenceLocks[i];
     std::string at = "sequenceLocks[" + std::to_string(i) + "]";
+    flag(row.clue, at + ".clue");
+    flag(row.solved, at + ".solved");
+    finalAction(row.final, at);
+  }
+  for (size_t i = 0; i < p.tileSwaps.size(); ++i) {
+    const auto& row = p.tileSwaps[i];
+    std::string at = "tileSwaps[" + std::to_string(i) + "]";
     flag(row.clue, at + ".clue");
     flag(row.solved, at + ".solved");
     finalAction(row.final, at);

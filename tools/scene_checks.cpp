@@ -234,6 +234,9 @@ void Checker::checkItems() {
   for (const auto& row : puzzles().dialLocks) addRewards(row.final.reward, placedSymbolsOfClass(row.className));
   for (const auto& row : puzzles().slidePuzzles) addRewards(row.final.reward, placedSymbolsOfClass(row.className));
   for (const auto& row : puzzles().sequenceLocks) addRewards(row.final.reward, placedSymbolsOfClass(row.className));
+  for (const auto& row : puzzles().tapReveals) addRewards(row.final.reward, placedSymbolsOfClass(row.className));
+  for (const auto& row : puzzles().counterLocks) addRewards(row.final.reward, placedSymbolsOfClass(row.className));
+  for (const auto& row : puzzles().tileSwaps) addRewards(row.final.reward, placedSymbolsOfClass(row.className));
 
   auto need = [&](const std::string& item, const std::string& at, bool strict) {
     if (clips.count(item)) return;

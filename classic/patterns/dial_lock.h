@@ -1,8 +1,9 @@
 #pragma once
-// `DialLock`: dials `d1`..`dN` whose frame is their position (1 at the start). A press
-// moves a dial one position on, never past its last frame. After every press the lock
-// checks: every dial on its target and the clue flag set -> solved flag, document out
-// of the strip, play from frame 2. A switch is a dial with two positions.
+// `DialLock`: dials `d1`..`dN` (or another prefix) whose frame is their position (1 at
+// the start). A press moves a dial one position on, never past its last frame. After
+// every press the lock checks: every dial on its target and the clue flag set -> solved
+// flag, dials disarmed, document out of the strip, play from frame 2 (or the row's
+// `playFrom`). A switch is a dial with two positions.
 #include <memory>
 
 #include "classic/patterns/pattern_config.h"
@@ -26,7 +27,9 @@ class DialLock final : public PuzzleClip {
   std::vector<DisplayObject*> controls() override;  // the dials
 
  private:
-  Clip* dial(size_t index);  // d1 is index 0
+  Clip* dial(size_t index);  // d1 is index 0; a missing dial is logged
+  Clip* dialIfThere(size_t index) const;
+  void disarmDials();
 
   std::shared_ptr<const DialLockConfig> config_;
 };

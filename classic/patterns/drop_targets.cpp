@@ -58,4 +58,20 @@ void SingleDropTarget::restore() {
   if (flag(row->item + "Hitted")) gotoAndStop(lastFrame());
 }
 
+FlagCountDropTarget::FlagCountDropTarget(const ClipInit& init, std::shared_ptr<const PatternTable> table)
+    : PuzzleClip(init), table_(std::move(table)) {}
+
+void FlagCountDropTarget::restore() {
+  const DropTargetConfig* row = rowFor(table_.get(), name(), DropTargetConfig::Kind::FlagCount, describe());
+  if (!row) return;
+  usePlan(row->plan, row->final);
+  bool all = true;
+  for (const std::string& item : row->parts) {
+    bool placed = flag(item + "Hitted");
+    all = all && placed;
+    if (DisplayObject* p = part(item)) p->setVisible(placed);
+  }
+  if (all) gotoAndStop(lastFrame());
+}
+
 }  // namespace eq::classic::patterns

@@ -1,5 +1,5 @@
 #pragma once
-// The two drop-target patterns. The main clip feeds them (sets `Hitted` flags, counts,
+// The drop-target patterns. The main clip feeds them (sets `Hitted` flags, counts,
 // sends parts to frame 2, plays from frame 2); they restore themselves on entry and run
 // the final action. Several targets share one class, so a target finds its table row
 // by its instance name at its first arrival.
@@ -27,6 +27,19 @@ class CountedDropTarget final : public PuzzleClip {
 class SingleDropTarget final : public PuzzleClip {
  public:
   SingleDropTarget(const ClipInit& init, std::shared_ptr<const PatternTable> table);
+
+ protected:
+  void restore() override;
+
+ private:
+  std::shared_ptr<const PatternTable> table_;
+};
+
+// `FlagCountDropTarget`: parts named like the items, shown while their item's `Hitted`
+// flag is set and hidden otherwise; done when every part's flag is set. No input lock.
+class FlagCountDropTarget final : public PuzzleClip {
+ public:
+  FlagCountDropTarget(const ClipInit& init, std::shared_ptr<const PatternTable> table);
 
  protected:
   void restore() override;

@@ -48,6 +48,48 @@ void readPlan(const Row& r, FramePlan& plan, FinalAction& final) {
   final.endDelayMs = r.integer("endDelayMs", 0, 60000, 300);
 }
 
+int slotNumber(const std::string& key, const std::string& place, int slots) {
+  std::string digits = key.size() > 1 && key[0] == 'b' ? key.substr(1) : key;
+  if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
+    fail(place, "'" + key + "' is not a slot number");
+  int n = std::stoi(digits);
+  if (n < 1 || n > slots) fail(place, "slot " + key + " is outside 1.." + std::to_string(slots));
+  return n;
+}
+
+// "neighbours": {"1": [2, 4], ...} -> [place - 1] -> places, for places 1..count.
+std::vector<std::vector<int>> readNeighbours(const Row& r, int count) {
+  std::vector<std::vector<int>> out(static_cast<size_t>(count));
+  for (const auto& [slot, list] : r.object("neighbours").items()) {
+    std::string place = r.at("neighbours") + "." + slot;
+    int from = slotNumber(slot, place, count);
+    if (!list.is_array()) fail(place, "must be a list of slot numbers");
+    for (size_t i = 0; i < list.size(); ++i) {
+      int to = Row::wholeNumber(list[i], place + "[" + std::to_string(i) + "]", 1, count);
+      if (to == from) fail(place, "a slot cannot be its own neighbour");
+      out[static_cast<size_t>(from - 1)].push_back(to);
+    }
+  }
+  return out;
+}
+
+// A name prefix for a pattern's controls: letters only, so that the number after it is the control's.
+std::string namePrefix(const Row& r, const char* key, const char* fallback) {
+  std::string p = r.text(key, fallback);
+  for (char ch : p) {
+    if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_'))
+      fail(r.at(key), "'" + p + "' must be letters only: the control's number follows it");
+  }
+  return p;
+}
+
+// The frame the opening plays from: 2 unless the row says later (a first stage stops on 2).
+int readPlayFrom(const Row& r, const FramePlan& plan) {
+  int from = r.integer("playFrom", 2, kMaxFrame, 2);
+  if (plan.last != 0 && from >= plan.last) fail(r.at("playFrom"), "must come before the last frame");
+  return from;
+}
+
 GatedLook readGatedLook(const Row& r, const std::string& clue) {
   GatedLook look;
   if (!r.has("gatedLook")) return look;
@@ -69,6 +111,13 @@ DropTargetConfig readDropTarget(const Row& r) {
     c.counter = r.text("counter");
     c.threshold = r.integer("threshold", 1, 1000);
     if (r.has("item")) fail(r.at("item"), "belongs to single targets; a counted target has \"parts\"");
+  } else if (kind == "flagCount") {
+    c.kind = DropTargetConfig::Kind::FlagCount;
+    c.parts = r.texts("parts", true);
+    c.threshold = static_cast<int>(c.parts.size());
+    for (const char* key : {"counter", "threshold", "item"}) {
+      if (r.has(key)) fail(r.at(key), "has no place in a flagCount target: it counts its parts' Hitted flags");
+    }
   } else if (kind == "single") {
     c.kind = DropTargetConfig::Kind::Single;
     c.item = r.text("item");
@@ -76,7 +125,7 @@ DropTargetConfig readDropTarget(const Row& r) {
       if (r.has(key)) fail(r.at(key), "belongs to counted targets");
     }
   } else {
-    fail(r.at("kind"), "must be \"counted\" or \"single\", not \"" + kind + "\"");
+    fail(r.at("kind"), "must be \"counted\", \"flagCount\" or \"single\", not \"" + kind + "\"");
   }
   readPlan(r, c.plan, c.final);
   return c;
@@ -86,6 +135,73 @@ DialLockConfig readDialLock(const Row& r) {
   DialLockConfig c;
   c.className = r.text("class");
   c.targets = r.integers("targets", 1, kMaxFrame, true);
+  c.dialPrefix = namePrefix(r, "dials", "d");
+  c.hand = r.boolean("hand", true);
+  c.clue = r.text("clue", "");
+  c.solved = r.text("solved");
+  c.document = r.text("document", "");
+  c.gatedLook = readGatedLook(r, c.clue);
+  readPlan(r, c.plan, c.final);
+  c.playFrom = readPlayFrom(r, c.plan);
+  return c;
+}
+
+TapRevealConfig readTapReveal(const Row& r) {
+  TapRevealConfig c;
+  c.className = r.text("class");
+  c.solved = r.text("solved");
+  c.hand = r.boolean("hand", true);
+  readPlan(r, c.plan, c.final);
+  return c;
+}
+
+CounterLockConfig readCounterLock(const Row& r) {
+  CounterLockConfig c;
+  c.className = r.text("class");
+  c.buttonPrefix = namePrefix(r, "buttonNames", "b");
+  int buttons = r.integer("buttons", 1, 100);
+  c.start = r.integer("start", 0, 1000, 0);
+  c.targets = r.integers("targets", 0, 100000, true);
+  if (static_cast<int>(c.targets.size()) != buttons)
+    fail(r.at("targets"), "gives " + std::to_string(c.targets.size()) + " counts for " + std::to_string(buttons) + " buttons");
+  for (size_t i = 0; i < c.targets.size(); ++i) {
+    if (c.targets[i] < c.start)
+      fail(r.at("targets") + "[" + std::to_string(i) + "]", "lies below the start count; counters only count up");
+  }
+  if (r.has("event")) {
+    std::string e = r.text("event");
+    if (e == "press") c.event = ButtonEvent::Press;
+    else if (e == "click") c.event = ButtonEvent::Click;
+    else fail(r.at("event"), "must be \"press\" or \"click\"");
+  }
+  c.hand = r.boolean("hand", true);
+  if (r.has("counts")) c.countPrefix = namePrefix(r, "counts", "");
+  c.clue = r.text("clue", "");
+  c.solved = r.text("solved");
+  c.document = r.text("document", "");
+  if (r.has("documentWhen")) {
+    std::string w = r.text("documentWhen");
+    if (w == "solve") c.documentWhen = CounterLockConfig::DocumentWhen::Solve;
+    else if (w == "entry") c.documentWhen = CounterLockConfig::DocumentWhen::Entry;
+    else if (w == "solveAndEntry") c.documentWhen = CounterLockConfig::DocumentWhen::SolveAndEntry;
+    else fail(r.at("documentWhen"), "must be \"solve\", \"entry\" or \"solveAndEntry\"");
+    if (c.document.empty()) fail(r.at("documentWhen"), "needs a \"document\"");
+  }
+  c.gatedLook = readGatedLook(r, c.clue);
+  readPlan(r, c.plan, c.final);
+  return c;
+}
+
+TileSwapConfig readTileSwap(const Row& r) {
+  TileSwapConfig c;
+  c.className = r.text("class");
+  c.tilePrefix = namePrefix(r, "tileNames", "b");
+  c.start = r.integers("start", 1, kMaxFrame, true);
+  c.goal = r.integers("goal", 1, kMaxFrame, true);
+  const int tiles = static_cast<int>(c.start.size());
+  if (static_cast<int>(c.goal.size()) != tiles)
+    fail(r.at("goal"), "gives " + std::to_string(c.goal.size()) + " pictures for " + std::to_string(tiles) + " tiles");
+  c.neighbours = readNeighbours(r, tiles);
   c.clue = r.text("clue", "");
   c.solved = r.text("solved");
   c.document = r.text("document", "");
@@ -268,6 +384,18 @@ std::vector<std::string> PatternTable::fieldNames() const {
     if (!s.fedBy.empty()) add(s.fedBy + "Hitted");
     addFinal(s.final);
   }
+  for (const auto& t : tapReveals) {
+    add(t.solved);
+    addFinal(t.final);
+  }
+  for (const auto& c : counterLocks) {
+    add(c.clue), add(c.solved);
+    addFinal(c.final);
+  }
+  for (const auto& t : tileSwaps) {
+    add(t.clue), add(t.solved);
+    addFinal(t.final);
+  }
   for (const auto& q : sequenceLocks) {
     add(q.clue), add(q.solved);
     addFinal(q.final);
@@ -283,6 +411,9 @@ void PatternTable::setEndDelay(int ms) {
   for (auto& t : dropTargets) t.final.endDelayMs = ms;
   for (auto& d : dialLocks) d.final.endDelayMs = ms;
   for (auto& s : slidePuzzles) s.final.endDelayMs = ms;
+  for (auto& t : tapReveals) t.final.endDelayMs = ms;
+  for (auto& c : counterLocks) c.final.endDelayMs = ms;
+  for (auto& t : tileSwaps) t.final.endDelayMs = ms;
   for (auto& q : sequenceLocks) q.final.endDelayMs = ms;
 }
 
@@ -292,17 +423,19 @@ Result<PatternTable> parsePatternTable(std::string_view text, const std::string&
   PatternTable table;
   try {
     static const std::set<std::string> kLists = {"dropTargets", "dialLocks", "slidePuzzles", "sequenceLocks",
-                                                 "loopingClues"};
-    if (!root.is_object()) fail("", "must be a JSON object of pattern lists (\"dropTargets\", \"dialLocks\", ...)");
+                                                 "loopingClues", "tapReveals", "counterLocks", "tileSwaps"};
+    const char* kListNames = "\"dropTargets\", \"dialLocks\", \"slidePuzzles\", \"sequenceLocks\", \"loopingClues\", "
+                             "\"tapReveals\", \"counterLocks\" and \"tileSwaps\"";
+    if (!root.is_object()) fail("", std::string("must be a JSON object holding ") + kListNames);
     for (auto it = root.begin(); it != root.end(); ++it) {
       if (!kLists.count(it.key()) && it.key()[0] != '_')
-        fail(it.key(), "unknown key; the table holds \"dropTargets\", \"dialLocks\", \"slidePuzzles\", "
-                       "\"sequenceLocks\" and \"loopingClues\"");
+        fail(it.key(), std::string("unknown key; the table holds ") + kListNames);
     }
     readList(root, "dropTargets", table.dropTargets,
              withCommon({"target", "kind", "parts", "counter", "threshold", "item"}), readDropTarget);
     readList(root, "dialLocks", table.dialLocks,
-             withCommon({"class", "targets", "clue", "solved", "document", "gatedLook"}), readDialLock);
+             withCommon({"class", "targets", "dials", "hand", "playFrom", "clue", "solved", "document", "gatedLook"}),
+             readDialLock);
     readList(root, "slidePuzzles", table.slidePuzzles,
              withCommon({"class", "slotPrefix", "slots", "tokens", "marks", "unmarked", "neighbours", "startMarks",
                          "groups", "groupGlows", "goal", "clue", "solved", "moves", "waitFrame", "fedBy", "gatedLook"}),
@@ -311,6 +444,14 @@ Result<PatternTable> parsePatternTable(std::string_view text, const std::string&
              readSequenceLock);
     readList(root, "loopingClues", table.loopingClues,
              {"class", "loopFrom", "loopTo", "heldFrame", "heldBy", "flag"}, readLoopingClue);
+    readList(root, "tapReveals", table.tapReveals, withCommon({"class", "solved", "hand"}), readTapReveal);
+    readList(root, "counterLocks", table.counterLocks,
+             withCommon({"class", "buttons", "buttonNames", "start", "targets", "event", "hand", "counts", "clue", "solved",
+                         "document", "documentWhen", "gatedLook"}),
+             readCounterLock);
+    readList(root, "tileSwaps", table.tileSwaps,
+             withCommon({"class", "tileNames", "start", "goal", "neighbours", "clue", "solved", "document", "gatedLook"}),
+             readTileSwap);
     std::set<std::string> seen;
     for (size_t i = 0; i < table.dropTargets.size(); ++i) {
       if (!seen.insert(table.dropTargets[i].target).second)
@@ -322,6 +463,15 @@ Result<PatternTable> parsePatternTable(std::string_view text, const std::string&
     }
     for (const auto& s : table.slidePuzzles) {
       if (!seen.insert(s.className).second) fail("slidePuzzles", "class '" + s.className + "' has two rows");
+    }
+    for (const auto& t : table.tapReveals) {
+      if (!seen.insert(t.className).second) fail("tapReveals", "class '" + t.className + "' has two rows");
+    }
+    for (const auto& c : table.counterLocks) {
+      if (!seen.insert(c.className).second) fail("counterLocks", "class '" + c.className + "' has two rows");
+    }
+    for (const auto& t : table.tileSwaps) {
+      if (!seen.insert(t.className).second) fail("tileSwaps", "class '" + t.className + "' has two rows");
     }
     for (const auto& q : table.sequenceLocks) {
       if (!seen.insert(q.className).second) fail("sequenceLocks", "class '" + q.className + "' has two rows");

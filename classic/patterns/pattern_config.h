@@ -6,19 +6,27 @@
 // Table shape:
 //   {"dropTargets":  [{"target": "anim1", "kind": "counted", "parts": [...], "counter": "hittedNum1",
 //                      "threshold": 2, "inputOff": 2, "inputOn": 8, "last": 9, "reward": "paper1"},
+//                     {"target": "roundhit_mc", "kind": "flagCount", "parts": [...], "last": 10, ...},
 //                     {"target": "anim6", "kind": "single", "item": "key1", ..., "endGame": true}],
 //    "dialLocks":    [{"class": "Rect1Dial3Lock", "targets": [9, 7, 4], "clue": "clueseen2",
 //                      "solved": "coloropen2", "document": "paper1", ..., "reward": "rect1"}],
+//                     (options: "dials" name prefix, "hand" cursor, "playFrom" frame)
 //    "slidePuzzles": [{"class": "...", "slots": 24, "tokens": {"a1": 4}, "marks": {"21": 1},
-//                      "neighbours": {"1": [5]}, "goal": {"a1": 1}, "clue": ..., "solved": ..., ...}]}
+//                      "neighbours": {"1": [5]}, "goal": {"a1": 1}, "clue": ..., "solved": ..., ...}],
+//    "tapReveals":   [{"class": "Round1TapReveal", "solved": "can11Hitted", "last": 10, "reward": "round1"}],
+//    "counterLocks": [{"class": "NineCounterLock", "buttons": 9, "start": 1, "targets": [5, 4, ...],
+//                      "event": "click", "clue": ..., "solved": ..., "document": "paper3",
+//                      "documentWhen": "entry", ...}],
+//    "tileSwaps":    [{"class": "TileSwapPuzzle", "start": [3, 1, 2, ...], "goal": [1, 1, 1, ...],
+//                      "neighbours": {"1": [2, 4], ...}, "clue": ..., "solved": ..., "document": ...}],
+//    "sequenceLocks": [{"class": "...", "buttons": 3, "clue": ..., "solved": ..., "openDelayMs": 300, ...}],
+//    "loopingClues":  [{"class": "...", "loopFrom": 31, "loopTo": 2, "heldFrame": 32, "heldBy": "hammer1",
+//                       "flag": "clueseen2"}]}
 // Slide puzzles also take "slotPrefix" (default "b"), "unmarked" (slots without a mark),
 // "startMarks" (token -> mark before its first move), "groups" (token -> group) with
 // "groupGlows" (one colour per group), "moves" ("highlight" or "tap": a tap moves a token
 // straight into its free neighbour), "waitFrame" (the frame it is set up and waits on) and
 // "fedBy" (the item whose drop sends it from frame 1 to its wait frame).
-//    "sequenceLocks": [{"class": "...", "buttons": 3, "clue": ..., "solved": ..., "openDelayMs": 300, ...}],
-//    "loopingClues":  [{"class": "...", "loopFrom": 31, "loopTo": 2, "heldFrame": 32, "heldBy": "hammer1",
-//                       "flag": "clueseen2"}]}
 // Every row but a looping clue's also takes the frame plan, "reward", "flag" (set on the
 // last frame), "endGame", "endDelayMs" and, beside a "reward", "rewardGlint" (the child that
 // sparkles by it until it is taken). Rows with a "clue" also take "gatedLook":
@@ -29,6 +37,7 @@
 #include <string_view>
 #include <vector>
 
+#include "classic/content.h"
 #include "platform/base/color.h"
 #include "platform/base/result.h"
 
@@ -61,10 +70,12 @@ struct GatedLook {
 };
 
 struct DropTargetConfig {
-  enum class Kind { Counted, Single };
+  // Counted: parts on frame 1 or 2 and a counter. FlagCount: parts shown or hidden by
+  // their items' Hitted flags, done when all are set. Single: one item's Hitted flag.
+  enum class Kind { Counted, Single, FlagCount };
   std::string target;  // instance name on its view
   Kind kind = Kind::Counted;
-  std::vector<std::string> parts;  // counted: child parts named like the items
+  std::vector<std::string> parts;  // counted, flagCount: child parts named like the items
   std::string counter;             // counted: store counter
   int threshold = 1;
   std::string item;                // single: its `<item>Hitted` flag
@@ -75,12 +86,62 @@ struct DropTargetConfig {
 struct DialLockConfig {
   std::string className;
   std::vector<int> targets;  // target frame of d1, d2, ...
+  std::string dialPrefix = "d";  // dials are named prefix + 1, prefix + 2, ...
+  bool hand = true;              // dials show the hand cursor
+  int playFrom = 2;              // the opening plays from this frame
   std::string clue;          // flag that must be set for the lock to open
   std::string solved;        // flag set when it opens
   std::string document;      // item taken out of the strip when it opens ("" none)
   GatedLook gatedLook;
   FramePlan plan;
   FinalAction final;
+  std::string dialName(size_t index) const { return dialPrefix + std::to_string(index + 1); }
+};
+
+// `TapReveal`: the whole clip is its own button; one press opens it for good.
+struct TapRevealConfig {
+  std::string className;
+  std::string solved;  // set by the press
+  bool hand = true;
+  FramePlan plan;
+  FinalAction final;
+};
+
+// `CounterLock`: buttons counted by presses (or clicks); opens when every count is its target.
+struct CounterLockConfig {
+  enum class DocumentWhen { Solve, Entry, SolveAndEntry };
+  std::string className;
+  std::string buttonPrefix = "b";
+  int start = 0;             // every counter's value on entry
+  std::vector<int> targets;  // the counters that open the lock, b1 first
+  ButtonEvent event = ButtonEvent::Press;
+  bool hand = true;
+  std::string countPrefix;   // text fields prefix + k show button k's presses ("" none)
+  std::string clue;
+  std::string solved;
+  std::string document;
+  DocumentWhen documentWhen = DocumentWhen::Solve;
+  GatedLook gatedLook;
+  FramePlan plan;
+  FinalAction final;
+  std::string buttonName(size_t index) const { return buttonPrefix + std::to_string(index + 1); }
+  std::string countName(size_t index) const { return countPrefix + std::to_string(index + 1); }
+};
+
+// `TileSwapPuzzle`: tiles whose frame is their picture; a tile and a neighbour trade pictures.
+struct TileSwapConfig {
+  std::string className;
+  std::string tilePrefix = "b";
+  std::vector<int> start;                    // picture of tile 1, 2, ... on entry
+  std::vector<int> goal;                     // the pictures that solve it
+  std::vector<std::vector<int>> neighbours;  // [tile - 1] -> tiles it may trade with
+  std::string clue;
+  std::string solved;
+  std::string document;
+  GatedLook gatedLook;
+  FramePlan plan;
+  FinalAction final;
+  std::string tileName(size_t index) const { return tilePrefix + std::to_string(index + 1); }
 };
 
 struct SlidePuzzleConfig {
@@ -139,6 +200,9 @@ struct PatternTable {
   std::vector<DropTargetConfig> dropTargets;
   std::vector<DialLockConfig> dialLocks;
   std::vector<SlidePuzzleConfig> slidePuzzles;
+  std::vector<TapRevealConfig> tapReveals;
+  std::vector<CounterLockConfig> counterLocks;
+  std::vector<TileSwapConfig> tileSwaps;
   std::vector<SequenceLockConfig> sequenceLocks;
   std::vector<LoopingClueConfig> loopingClues;
 

@@ -7,6 +7,17 @@
 
 namespace eq::classic::patterns {
 
+Filter highlightGlow() {
+  GlowFilter g;
+  g.color = Color::rgb(0xffffff);
+  g.alpha = 1;
+  g.blurX = g.blurY = 10;
+  g.strength = 2;
+  g.quality = 2;
+  g.inner = true;
+  return g;
+}
+
 PuzzleClip::PuzzleClip(const ClipInit& init) : Clip(init) {
   // One dispatcher per frame: the plan is known only at the first arrival for clips
   // configured by instance name.

@@ -16,6 +16,10 @@
 
 namespace eq::classic::patterns {
 
+// The highlight of places a control may go (slots, neighbour tiles): a white inner glow,
+// alpha 1, blur 10 x 10, medium quality.
+Filter highlightGlow();
+
 class PuzzleClip : public Clip {
  public:
   explicit PuzzleClip(const ClipInit& init);

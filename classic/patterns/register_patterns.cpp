@@ -1,11 +1,14 @@
 #include "classic/patterns/register_patterns.h"
 
+#include "classic/patterns/counter_lock.h"
 #include "classic/patterns/dial_lock.h"
 #include "classic/patterns/drop_targets.h"
 #include "classic/patterns/looping_clue.h"
 #include "classic/patterns/press_button.h"
 #include "classic/patterns/sequence_lock.h"
 #include "classic/patterns/slide_puzzle.h"
+#include "classic/patterns/tap_reveal.h"
+#include "classic/patterns/tile_swap_puzzle.h"
 
 namespace eq::classic::patterns {
 
@@ -14,6 +17,8 @@ void registerPatternClasses(ClassRegistry& classes, std::shared_ptr<const Patter
               [table](const ClipInit& init) { return std::make_unique<CountedDropTarget>(init, table); });
   classes.add("SingleDropTarget",
               [table](const ClipInit& init) { return std::make_unique<SingleDropTarget>(init, table); });
+  classes.add("FlagCountDropTarget",
+              [table](const ClipInit& init) { return std::make_unique<FlagCountDropTarget>(init, table); });
   classes.add<PressButton>("PressButton");
   classes.add<LatchButton>("LatchButton");
   // Rows share the table's lifetime through aliasing pointers.
@@ -35,6 +40,20 @@ void registerPatternClasses(ClassRegistry& classes, std::shared_ptr<const Patter
     std::shared_ptr<const LoopingClueConfig> config(table, &row);
     classes.add(row.className,
                 [config](const ClipInit& init) { return std::make_unique<LoopingClue>(init, config); });
+  }
+  for (const TapRevealConfig& row : table->tapReveals) {
+    std::shared_ptr<const TapRevealConfig> config(table, &row);
+    classes.add(row.className, [config](const ClipInit& init) { return std::make_unique<TapReveal>(init, config); });
+  }
+  for (const CounterLockConfig& row : table->counterLocks) {
+    std::shared_ptr<const CounterLockConfig> config(table, &row);
+    classes.add(row.className,
+                [config](const ClipInit& init) { return std::make_unique<CounterLock>(init, config); });
+  }
+  for (const TileSwapConfig& row : table->tileSwaps) {
+    std::shared_ptr<const TileSwapConfig> config(table, &row);
+    classes.add(row.className,
+                [config](const ClipInit& init) { return std::make_unique<TileSwapPuzzle>(init, config); });
   }
 }
 

@@ -7,22 +7,17 @@ namespace eq::classic::patterns {
 
 namespace {
 
-// A free neighbour's highlight: alpha 1, blur 10 x 10, medium quality; white and inside
-// the slot, or outside it in the colour of the pressed token's group.
-Filter highlightGlow(const SlidePuzzleConfig& config, const std::string& token) {
-  GlowFilter g;
-  g.color = Color::rgb(0xffffff);
-  g.alpha = 1;
-  g.blurX = g.blurY = 10;
-  g.strength = 2;
-  g.quality = 2;
-  g.inner = true;
+// A free neighbour's highlight: the white inner glow, or outside the slot in the colour
+// of the pressed token's group.
+Filter slotGlow(const SlidePuzzleConfig& config, const std::string& token) {
+  Filter f = patterns::highlightGlow();
   auto group = config.groups.find(token);
   if (group != config.groups.end()) {
+    auto& g = std::get<GlowFilter>(f);
     g.color = config.groupGlows.at(static_cast<size_t>(group->second - 1));
     g.inner = false;
   }
-  return g;
+  return f;
 }
 
 }  // namespace
@@ -131,7 +126,7 @@ void SlidePuzzle::onTokenPress(Event& e) {
       Clip* c = slotClip(n);
       if (!c) continue;
       s.lit = true;
-      c->setFilters({highlightGlow(*config_, tokens_[i].name)});
+      c->setFilters({slotGlow(*config_, tokens_[i].name)});
       c->setHandCursor(true);
       c->bind(EventType::Press, this, &SlidePuzzle::onSlotPress);
     }

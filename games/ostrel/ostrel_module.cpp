@@ -3,7 +3,6 @@
 #include "classic/patterns/classic_module.h"
 #include "classic/patterns/register_patterns.h"
 #include "games/ostrel/clue_clips.h"
-#include "games/ostrel/nine_counter_lock.h"
 
 namespace eq {
 
@@ -14,7 +13,6 @@ const char* const kTablesFile = "games/ostrel/content/ostrel_tables.json";
 const char* const kPuzzlesFile = "games/ostrel/content/ostrel_puzzles.json";
 
 void registerOwnClips(ClassRegistry& classes) {
-  classes.add<NineCounterLock>("NineCounterLock");
   classes.add<Clue3Animation>("Clue3Animation");
   classes.add<Clue5Picture>("Clue5Picture");
 }

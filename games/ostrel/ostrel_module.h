@@ -1,7 +1,8 @@
 #pragma once
 // The class module "ostrel": the classic engine's main clip with Ostrel's content
-// tables, the pattern clips configured from Ostrel's puzzle table, and Ostrel's own
-// clips (`NineCounterLock`, `Clue3Animation`, `Clue5Picture`). Both tables are compiled in.
+// tables, the pattern clips configured from Ostrel's puzzle table (its keypad
+// `NineCounterLock` among them), and Ostrel's own clue clips (`Clue3Animation`,
+// `Clue5Picture`). Both tables are compiled in.
 #include <memory>
 #include <string_view>
 

@@ -172,6 +172,24 @@ const Break kBreaks[] = {
        symbol(g, "BoxLock")["children"].push_back({{"text", {{"text", "1"}, {"box", {20, 20}}}}, {"x", 10}, {"y", 10}});
      },
      "Tiny.movie.json", "view \"p6\" (frame 6)", "lock.d1", "covered at 322,222 by unnamed text in 'lock'"},
+    {"dials_of_another_name", [](Game& g) { g.puzzles["dialLocks"][0]["dials"] = "k"; },
+     "Tiny.movie.json", "symbol BoxLock", "lock.k1", "missing on frame 1"},
+    {"lock_inside_a_clip_without_a_button", [](Game& g) { dropChild(g, "TinyCounter", "b2"); },
+     "Tiny.movie.json", "symbol TinyCounter", "cabinet.lock.b2", "missing on frame 1"},
+    {"counter_button_that_would_loop", [](Game& g) { symbol(g, "Key").erase("class"); },
+     "Tiny.movie.json", "symbol TinyCounter", "cabinet.lock.b1", "must come back"},
+    {"tap_reveal_without_its_reward", [](Game& g) { dropChild(g, "TinyTap", "gem1"); },
+     "Tiny.movie.json", "symbol TinyTap", "jack.gem1", "missing on frame 5"},
+    {"lock_opening_from_its_last_frame", [](Game& g) { g.puzzles["dialLocks"][0]["playFrom"] = 9; g.puzzles["dialLocks"][0]["last"] = 12; },
+     "Tiny.movie.json", "symbol BoxLock", "lock", "beyond its last frame"},
+    {"set_target_fed_by_a_counted_row",
+     [](Game& g) {
+       json& row = g.tables["dropTargets"][0];
+       row["kind"] = "set";
+       row["family"] = "bell";
+       row.erase("counter");
+     },
+     "tiny_puzzles.json", "dropTargets row anim1", "kind", "FlagCountDropTarget"},
     {"fed_puzzle_without_a_token", [](Game& g) { dropChild(g, "Ring", "t2"); },
      "Tiny.movie.json", "symbol Ring", "anim3.t2", "missing on frame 2"},
     {"fed_puzzle_sent_to_the_wrong_frame", [](Game& g) { g.tables["dropTargets"][2]["effectFrame"] = 3; },

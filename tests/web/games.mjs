@@ -5,5 +5,6 @@
 export const games = [
   {name: 'Ostrel', scripts: ['tests/games/ostrel/scripts/walkthrough.eqs', 'tests/games/ostrel/scripts/play_again.eqs'], roomAfter: 'expect hit1 visible true'},
   {name: 'Vantor', scripts: ['tests/games/vantor/scripts/walkthrough.eqs', 'tests/games/vantor/scripts/play_again.eqs'], roomAfter: 'expect hit1 visible true'},
+  {name: 'Pimbly', scripts: ['tests/games/pimbly/scripts/walkthrough.eqs', 'tests/games/pimbly/scripts/play_again.eqs'], roomAfter: 'expect hit1 visible true'},
   {name: 'Quenby', scripts: ['tests/games/quenby/scripts/walkthrough.eqs', 'tests/games/quenby/scripts/play_again.eqs'], roomAfter: 'expect gameMc label main1'},
 ];

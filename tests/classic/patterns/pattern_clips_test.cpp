@@ -1,16 +1,11 @@
 // The pattern clips under a fake main clip, in a small movie of their own.
-#include <fstream>
-#include <sstream>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "classic/patterns/dial_lock.h"
 #include "classic/patterns/sequence_lock.h"
-#include "classic/patterns/register_patterns.h"
-#include "classic/patterns/slide_puzzle.h"
 #include "platform/base/log.h"
-#include "tests/classic/patterns/fake_host.h"
+#include "tests/classic/patterns/pattern_fixture.h"
 
 namespace eq::test {
 namespace {
@@ -19,47 +14,6 @@ using classic::patterns::SequenceLock;
 using classic::patterns::SlidePuzzle;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::shared_ptr<const classic::patterns::PatternTable> testTable() {
-  std::ifstream in(std::string(EQ_PATTERN_TEST_MOVIES) + "/pattern_table.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  auto table = classic::patterns::parsePatternTable(text.str(), "pattern_table.json");
-  if (!table) throw std::runtime_error(table.error().message());
-  return std::make_shared<const classic::patterns::PatternTable>(std::move(table).value());
-}
-
-class PatternClips : public ::testing::Test {
- protected:
-  PatternClips()
-      : f_(EQ_PATTERN_TEST_MOVIES, "PatternTest", "patterntest",
-           [table = testTable()](ClassRegistry& c) { classic::patterns::registerPatternClasses(c, table); },
-           {"clueA", "clueB", "solvedA", "solvedB", "solvedC", "solvedD", "gemTaken", "p1Hitted", "p2Hitted",
-            "keyHitted"}, {"countA"}) {}
-
-  Clip* lock() { return f_.find("lock"); }
-  // Presses dial dN `times` times.
-  void turn(int n, int times) {
-    for (int i = 0; i < times; ++i) f_.tap(*f_.find("lock.d" + std::to_string(n)));
-  }
-  void enterCombination() {
-    turn(1, 2);  // 3
-    turn(3, 3);  // 4
-  }
-  SlidePuzzle* puzzle() { return f_.find<SlidePuzzle>("puzzle"); }
-  void move(const std::string& token, int slot, const std::string& prefix = "b") {
-    f_.tap(*f_.find("puzzle." + token));
-    f_.tap(*f_.find("puzzle." + prefix + std::to_string(slot)));
-    f_.rt().frame(SlidePuzzle::kSettleMs);
-  }
-  // The glow a slot shows, or null.
-  const GlowFilter* glowOf(const std::string& path) {
-    const auto& filters = f_.find(path)->filters();
-    return filters.empty() ? nullptr : std::get_if<GlowFilter>(&filters.front());
-  }
-
-  HostFixture f_;
-};
 
 TEST_F(PatternClips, DialLockOpensOnlyOnceItsClueIsSeen) {
   f_.view("dial");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,11 +74,18 @@ std::string backOf(const ClassicContent& c, const std::string& closeUp) {
   return "";
 }
 
+// The close-ups of a main view's back list, each once, in the order they first stand there
+// (Pimbly's bg5Array holds 22 and 23 twice; the back button still makes one move).
 std::vector<int> backListOf(const ClassicContent& c, const std::string& main) {
+  std::vector<int> out;
   for (const BackRow& row : c.back) {
-    if (row.to == main) return row.closeUps;
+    if (row.to != main) continue;
+    for (int n : row.closeUps) {
+      if (std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
+    }
+    break;
   }
-  return {};
+  return out;
 }
 
 // The library symbol the movie places under an item's name, for a stand-in drawn like it.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "classic/patterns/slide_puzzle.h"
-#include "games/ostrel/nine_counter_lock.h"
+#include "classic/patterns/counter_lock.h"
 #include "tests/games/ostrel/ostrel_fixture.h"
 
 namespace eq::test {
@@ -77,7 +77,7 @@ class Keypad : public OstrelClips {
   void solution() {
     click(1, 4), click(2, 3), click(3, 5);
   }
-  ostrel::NineCounterLock* lock() { return f().find<ostrel::NineCounterLock>("lock"); }
+  classic::patterns::CounterLock* lock() { return f().find<classic::patterns::CounterLock>("lock"); }
 };
 
 TEST_F(Keypad, OpensOnTheReadCombinationAndClearsItsPaperOnTheNextEntry) {
@@ -91,12 +91,12 @@ TEST_F(Keypad, OpensOnTheReadCombinationAndClearsItsPaperOnTheNextEntry) {
   EXPECT_TRUE(f().var().flag("puzzle1Hitted"));
   EXPECT_THAT(f().log().removed, IsEmpty());  // paper3 stays for now
   f().playOut(*lock());
-  EXPECT_EQ(lock()->currentFrame(), ostrel::NineCounterLock::kLast);
+  EXPECT_EQ(lock()->currentFrame(), lock()->config().plan.last);
   EXPECT_TRUE(f().var().flag("clueseen8"));
 
   f().view("empty");
   f().view("NineCounterLock");
-  EXPECT_EQ(lock()->currentFrame(), ostrel::NineCounterLock::kLast);
+  EXPECT_EQ(lock()->currentFrame(), lock()->config().plan.last);
   EXPECT_THAT(f().log().removed, ElementsAre("paper3"));
 }
 
@@ -105,14 +105,14 @@ TEST_F(Keypad, OneClickTooManySpoilsItUntilTheViewIsEnteredAgain) {
   f().view("NineCounterLock");
   click(1, 5);  // one too many on b1
   click(2, 3), click(3, 5);
-  EXPECT_EQ(lock()->nbvar(1), 6);
+  EXPECT_EQ(lock()->count(1), 6);
   EXPECT_FALSE(f().var().flag("puzzle1Hitted"));
   click(9, 1);
   EXPECT_FALSE(f().var().flag("puzzle1Hitted"));
 
   f().view("empty");
   f().view("NineCounterLock");
-  EXPECT_EQ(lock()->nbvar(1), 1);
+  EXPECT_EQ(lock()->count(1), 1);
   solution();
   EXPECT_TRUE(f().var().flag("puzzle1Hitted"));
 }

@@ -1,0 +1,89 @@
+#include "classic/patterns/counter_lock.h"
+
+#include "platform/display/leaves.h"
+
+namespace eq::classic::patterns {
+
+using When = CounterLockConfig::DocumentWhen;
+
+CounterLock::CounterLock(const ClipInit& init, std::shared_ptr<const CounterLockConfig> config)
+    : PuzzleClip(init), config_(std::move(config)) {
+  usePlan(config_->plan, config_->final);
+  useGate(config_->clue, config_->gatedLook);
+}
+
+EventType CounterLock::buttonEvent() const {
+  return config_->event == ButtonEvent::Click ? EventType::Click : EventType::Press;
+}
+
+Clip* CounterLock::buttonIfThere(size_t index) const {
+  DisplayObject* o = childByName(config_->buttonName(index));
+  return o && o->kind() == ObjectKind::Clip ? static_cast<Clip*>(o) : nullptr;
+}
+
+std::vector<DisplayObject*> CounterLock::controls() {
+  std::vector<DisplayObject*> out;
+  for (size_t i = 0; i < config_->targets.size(); ++i) {
+    if (Clip* c = buttonIfThere(i)) out.push_back(c);
+  }
+  return out;
+}
+
+void CounterLock::showCount(size_t index) {
+  if (config_->countPrefix.empty()) return;
+  DisplayObject* o = childByName(config_->countName(index));
+  if (o && o->kind() == ObjectKind::Text) {
+    static_cast<TextField*>(o)->setText(std::to_string(counts_[index] - config_->start));
+  }
+}
+
+void CounterLock::restore() {
+  counts_.assign(config_->targets.size(), config_->start);
+  for (size_t i = 0; i < counts_.size(); ++i) showCount(i);
+  if (flag(config_->solved)) {
+    if (config_->documentWhen != When::Solve) clearDocument();
+    gotoAndStop(lastFrame());
+    return;
+  }
+  for (size_t i = 0; i < config_->targets.size(); ++i) {
+    if (Clip* b = part(config_->buttonName(i))) {
+      b->setHandCursor(config_->hand);
+      b->bind(buttonEvent(), this, &CounterLock::onButton);
+    }
+  }
+}
+
+void CounterLock::onButton(Event& e) {
+  if (currentFrame() != 1 || !e.currentTarget) return;
+  for (size_t i = 0; i < config_->targets.size(); ++i) {
+    if (e.currentTarget->name() != config_->buttonName(i)) continue;
+    if (auto* b = dynamic_cast<Clip*>(e.currentTarget)) b->gotoAndPlay(2);
+    ++counts_[i];
+    showCount(i);
+    checkLock();
+    return;
+  }
+}
+
+void CounterLock::checkLock() {
+  for (size_t i = 0; i < counts_.size(); ++i) {
+    if (counts_[i] != config_->targets[i]) return;
+  }
+  if (!config_->clue.empty() && !flag(config_->clue)) return;
+  setFlag(config_->solved);
+  for (size_t i = 0; i < config_->targets.size(); ++i) {
+    if (Clip* b = buttonIfThere(i)) {
+      b->unbind(buttonEvent(), this, &CounterLock::onButton);
+      b->setHandCursor(false);
+    }
+  }
+  if (config_->documentWhen != When::Entry) clearDocument();
+  gotoAndPlay(2);
+}
+
+void CounterLock::clearDocument() {
+  if (config_->document.empty()) return;
+  if (ClassicHost* h = host()) h->remove_inv_item(config_->document);
+}
+
+}  // namespace eq::classic::patterns
