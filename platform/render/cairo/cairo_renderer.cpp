@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/log.h"
 #include "platform/display/leaves.h"
 #include "platform/display/stage.h"
 #include "platform/render/box_blur.h"
@@ -36,11 +37,15 @@ std::shared_ptr<const void> pinOf(const Graphic& g) {
 
 // Rasters of art too big for one are cut into squares of this many pixels.
 constexpr int kTile = 512;
+// Rasters this big made while a frame waits are worth a debug line.
+constexpr int kLoggedPixels = 256 * 256;
 // A scaling piece is drawn from a raster at most this much smaller than it is.
 constexpr double kMaxBlowUp = 2;
-// The budget of leaf rasters, in screenfuls of the output, and its floor.
-constexpr double kBudgetScreens = 4;
-constexpr size_t kMinBudget = size_t{16} << 20;
+// Rasters of leaf art not on screen (made ahead, the way back, packed mostly) are kept
+// within this many screenfuls of the output, and at least the floor; what the screen
+// shows is kept whatever it takes.
+constexpr double kAsideScreens = 2;
+constexpr size_t kMinAside = size_t{4} << 20;
 
 double scaleOf(const Matrix& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
 
@@ -93,7 +98,7 @@ void CairoRenderer::setOutputSize(int w, int h) {
   frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   width_ = w, height_ = h;
   dropCaches();
-  rasters_.setBudget(std::max(kMinBudget, static_cast<size_t>(kBudgetScreens * rasterBytes(w, h))));
+  rasters_.setBudget(std::max(kMinAside, static_cast<size_t>(kAsideScreens * rasterBytes(w, h))));
   needFull_ = true;
 }
 
@@ -364,6 +369,11 @@ cairo_surface_t* CairoRenderer::rasterFor(const DisplayObject& o, const Matrix& 
   std::shared_ptr<const void> pin = o.kind() == ObjectKind::Graphic ? pinOf(static_cast<const Graphic&>(o)) : nullptr;
   rasters_.put(key, raster, std::move(pin), frameNo_, tile < 0 ? findOpaqueArea(raster) : Rect{});
   if (worker_ && tile < 0) worker_->forget(key);  // made here after all
+  if (tile < 0 && w * h >= kLoggedPixels && Log::level() <= LogLevel::Debug) {
+    const SvgArt* svg = o.kind() == ObjectKind::Graphic ? static_cast<const Graphic&>(o).svg() : nullptr;
+    logDebug("render: ", svg ? svg->elementId : std::string(o.kind() == ObjectKind::Text ? "a text" : "a shape"), " (", w,
+             "x", h, ") rasterised on the frame, not ready ahead");
+  }
   return raster;
 }
 

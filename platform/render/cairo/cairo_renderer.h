@@ -13,9 +13,10 @@
 //   - a rectangular mask is a clip, not a layer;
 //   - what an opaque piece above hides is not painted (the hidden launcher under a game,
 //     the view under a panel): the rasters keep their largest opaque rectangle.
-// The rasters of leaf art live within a budget of a few screenfuls. Art the engines say
-// comes next (prepare) is rasterised on a worker thread while the screen is still, and
-// kept over anything else not on screen (raster_prefetch.cpp).
+// The rasters the screen shows are kept; the others live within a budget of two
+// screenfuls, packed mostly. Art the engines say comes next (prepare, nearest first) is
+// rasterised on a worker thread while the screen is still, as much as the budget holds,
+// and kept over anything else not on screen (raster_prefetch.cpp).
 #include <cairo.h>
 
 #include <memory>
@@ -104,8 +105,13 @@ class CairoRenderer final : public Renderer {
   void planPrefetch();
   // Takes the worker's finished rasters into the cache.
   void takePrepared();
-  // Rasters of pieces the tracker drew from the cache in its last walk (tiles left out).
-  RasterKeySet keysOnScreen() const;
+  // Rasters of the pieces the tracker drew from the cache in its last walk (tiles left
+  // out), and the bytes they hold.
+  struct OnScreen {
+    RasterKeySet keys;
+    size_t bytes = 0;
+  };
+  OnScreen onScreen() const;
   void trimCache();
 
   std::shared_ptr<SvgLibrary> svg_;
@@ -119,6 +125,10 @@ class CairoRenderer final : public Renderer {
   std::vector<ArtToPrepare> hints_;
   RasterKeySet wanted_;  // rasters the prepared list keeps, within the budget
   bool planDirty_ = false;
+  struct PackedSoFar {
+    int count = 0;
+    size_t raw = 0, packed = 0;
+  } packs_;  // what packing took, to reckon what the plan's rasters will hold
   std::unique_ptr<RasterWorker> worker_;  // made with the first job
 
   cairo_surface_t* frame_ = nullptr;

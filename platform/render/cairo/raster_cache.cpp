@@ -87,6 +87,16 @@ cairo_surface_t* RasterCache::find(const RasterKey& key, uint64_t frame) {
   return e.surface;
 }
 
+bool RasterCache::isPacked(const RasterKey& key) const {
+  auto it = entries_.find(key);
+  return it != entries_.end() && !it->second.surface;
+}
+
+size_t RasterCache::heldBytes(const RasterKey& key) const {
+  auto it = entries_.find(key);
+  return it == entries_.end() ? 0 : it->second.bytes;
+}
+
 cairo_surface_t* RasterCache::liveSurface(const RasterKey& key) const {
   auto it = entries_.find(key);
   return it == entries_.end() ? nullptr : it->second.surface;

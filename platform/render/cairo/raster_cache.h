@@ -53,6 +53,9 @@ class RasterCache {
   // The live raster, unpacking a packed one; null when there is none.
   cairo_surface_t* find(const RasterKey& key, uint64_t frame);
   bool contains(const RasterKey& key) const { return entries_.count(key) != 0; }
+  bool isPacked(const RasterKey& key) const;
+  // What an entry holds, live or packed; 0 when there is none.
+  size_t heldBytes(const RasterKey& key) const;
   // The surface of a live entry (null when packed or missing), without touching it.
   cairo_surface_t* liveSurface(const RasterKey& key) const;
   // The whole-piece raster of `art` whose linear scale is nearest `scale` (preferring one

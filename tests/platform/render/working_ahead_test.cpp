@@ -67,6 +67,35 @@ TEST_F(WorkingAhead, PreparingStaysWithinTheBudgetNearestFirst) {
   EXPECT_EQ(show(79), 1);  // the farthest did not fit
 }
 
+TEST_F(WorkingAhead, ArtIsPreparedEvenWhenTheScreenAloneHoldsMoreThanTheBudget) {
+  // Five full-screen layers (a view, its vignette, the launcher under it...): 20 MB at
+  // 1000 x 1000, more than the budget, which counts only what is not on screen.
+  std::vector<std::shared_ptr<const ShapeArt>> layers;
+  for (int i = 0; i < 5; ++i) {
+    layers.push_back(gradientArt(100, 100));
+    stage_.add(std::make_unique<Graphic>(layers.back()));
+  }
+  draw(1000, 1000);
+  ASSERT_GT(renderer_->stats().cacheBytes, renderer_->stats().cacheBudget);
+  auto next = gradientArt(100, 100);
+  renderer_->prepare({{next, Matrix{}}});
+  renderer_->render(stage_);
+  renderer_->finishPreparing();
+  // On to the next view; the engine says the way back leads on.
+  while (stage_.numChildren() > 0) stage_.removeChild(stage_.childAt(0));
+  stage_.add(std::make_unique<Graphic>(next));
+  renderer_->prepare({{layers[0], Matrix{}}});
+  renderer_->render(stage_);
+  EXPECT_EQ(renderer_->stats().cacheMisses, 0);
+  EXPECT_EQ(renderer_->stats().prepared, 1);
+  expectLikeFreshRender(1000, 1000, 0);
+  renderer_->finishPreparing();
+  stage_.removeChild(stage_.childAt(0));
+  stage_.add(std::make_unique<Graphic>(layers[0]));
+  renderer_->render(stage_);
+  EXPECT_EQ(renderer_->stats().cacheMisses, 0);  // kept
+}
+
 TEST_F(WorkingAhead, BigStillArtIsDrawnFromTilesAsTheyShow) {
   // 100 x 400 units at 4x: 400 x 1600 pixels, more than one raster may hold.
   Graphic* g = stage_.add(std::make_unique<Graphic>(gradientArt(100, 400)));
