@@ -270,7 +270,13 @@ std::vector<std::string> ClassicGame::viewsAhead(const std::string& label) {
 }
 
 void ClassicGame::prepareNext(const std::string& label) {
-  if (MovieContext* ctx = context()) ctx->services().prefetch.prepareFrames(*this, viewsAhead(label));
+  MovieContext* ctx = context();
+  if (!ctx) return;
+  // The view itself first: what waits on it off screen (the walkthrough's panels) is
+  // nearest of all; what it shows is made already.
+  std::vector<std::string> labels = viewsAhead(label);
+  if (!label.empty()) labels.insert(labels.begin(), label);
+  ctx->services().prefetch.prepareFrames(*this, labels);
 }
 
 void ClassicGame::armHotspots(const ViewRow& row) {

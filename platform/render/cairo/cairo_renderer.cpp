@@ -39,6 +39,8 @@ std::shared_ptr<const void> pinOf(const Graphic& g) {
 constexpr int kTile = 512;
 // Rasters this big made while a frame waits are worth a debug line.
 constexpr int kLoggedPixels = 256 * 256;
+// Rasters of at least this share of a screenful take their pixels from kept buffers.
+constexpr size_t kBufferedShare = 4;
 // A scaling piece is drawn from a raster at most this much smaller than it is.
 constexpr double kMaxBlowUp = 2;
 // Rasters of leaf art not on screen (made ahead, the way back, packed mostly) are kept
@@ -99,6 +101,8 @@ void CairoRenderer::setOutputSize(int w, int h) {
   width_ = w, height_ = h;
   dropCaches();
   rasters_.setBudget(std::max(kMinAside, static_cast<size_t>(kAsideScreens * rasterBytes(w, h))));
+  rasters_.buffers().release();  // sized for the old output
+  rasters_.buffers().setMinBytes(rasterBytes(w, h) / kBufferedShare);
   needFull_ = true;
 }
 
@@ -166,7 +170,7 @@ bool CairoRenderer::render(const Stage& stage) {
   planPrefetch();  // first: a view just left may be the way back, kept by the new plan
   trimCache();
   stats_.prepared += rasters_.takeUnpacked();
-  stats_.cacheBytes = rasters_.bytes();
+  stats_.cacheBytes = rasters_.bytes() + rasters_.buffers().keptBytes();
   for (const auto& [o, e] : filtered_) {
     for (cairo_surface_t* s : {e.content, e.result}) {
       if (s) stats_.cacheBytes += static_cast<size_t>(cairo_image_surface_get_stride(s)) * cairo_image_surface_get_height(s);
@@ -358,7 +362,7 @@ cairo_surface_t* CairoRenderer::rasterFor(const DisplayObject& o, const Matrix& 
     x0 = static_cast<int>(tile & 0xffffffff) * kTile, y0 = static_cast<int>(tile >> 32) * kTile;
     w = std::min(kTile, w - x0), h = std::min(kTile, h - y0);
   }
-  cairo_surface_t* raster = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_surface_t* raster = rasters_.buffers().surface(w, h, true);
   cairo_t* rc = cairo_create(raster);
   Matrix rm = p.rasterMatrix(m);
   rm.tx -= x0, rm.ty -= y0;

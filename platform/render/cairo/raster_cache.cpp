@@ -73,7 +73,7 @@ cairo_surface_t* RasterCache::find(const RasterKey& key, uint64_t frame) {
   Entry& e = it->second;
   e.lastUsed = frame;
   if (!e.surface) {
-    e.surface = unpackRaster(e.packed, e.width, e.height);
+    e.surface = unpackRaster(e.packed, e.width, e.height, buffers_.get());
     bytes_ -= e.bytes;
     if (!e.surface) {
       entries_.erase(it);

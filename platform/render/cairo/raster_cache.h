@@ -15,6 +15,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/render/cairo/raster_buffers.h"
 #include "platform/render/scene_tracker.h"
 
 namespace eq {
@@ -80,6 +81,8 @@ class RasterCache {
   size_t size() const { return entries_.size(); }
   size_t budget() const { return budget_; }
   void setBudget(size_t bytes) { budget_ = bytes; }
+  // Where big rasters, unpacked or made, take their pixels from.
+  RasterBuffers& buffers() { return *buffers_; }
 
  private:
   struct Entry {
@@ -96,6 +99,7 @@ class RasterCache {
   size_t bytes_ = 0;
   int unpacked_ = 0;
   size_t budget_ = kDefaultBudget;
+  std::shared_ptr<RasterBuffers> buffers_ = RasterBuffers::make();
 };
 
 }  // namespace eq

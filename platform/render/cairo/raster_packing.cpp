@@ -2,6 +2,8 @@
 
 #include <zstd.h>
 
+#include "platform/render/cairo/raster_buffers.h"
+
 namespace eq {
 
 std::vector<uint8_t> packRaster(cairo_surface_t* raster) {
@@ -14,9 +16,9 @@ std::vector<uint8_t> packRaster(cairo_surface_t* raster) {
   return out;
 }
 
-cairo_surface_t* unpackRaster(const std::vector<uint8_t>& packed, int width, int height) {
+cairo_surface_t* unpackRaster(const std::vector<uint8_t>& packed, int width, int height, RasterBuffers* buffers) {
   if (packed.empty()) return nullptr;
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_surface_t* s = buffers ? buffers->surface(width, height, false) : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(s);
     return nullptr;

@@ -96,6 +96,41 @@ TEST_F(WorkingAhead, ArtIsPreparedEvenWhenTheScreenAloneHoldsMoreThanTheBudget) 
   EXPECT_EQ(renderer_->stats().cacheMisses, 0);  // kept
 }
 
+TEST_F(WorkingAhead, RastersMadeOrUnpackedIntoTheBuffersOfFreedOnesLookFresh) {
+  // Big rasters take their pixels from those freed before: a new one must start clear
+  // (two squares far apart: white between them), an unpacked one must be all its own.
+  auto twoSquares = [](Color c) {
+    auto art = std::make_shared<ShapeArt>();
+    for (double x : {0.0, 80.0}) {
+      ShapePrimitive p;
+      p.kind = ShapePrimitive::Kind::Rect;
+      p.box = Rect::of(x, 0, 20, 100);
+      p.paint.fill = c;
+      art->items.push_back(p);
+    }
+    art->bounds = Rect::of(0, 0, 100, 100);
+    return art;
+  };
+  std::vector<std::shared_ptr<const ShapeArt>> views;
+  for (int i = 0; i < 5; ++i) views.push_back(rectArt(100, 100, Color::rgb(0x102030 * (i + 1))));
+  for (const auto& v : views) stage_.add(std::make_unique<Graphic>(v));
+  draw(1000, 1000);
+  auto show = [&](std::shared_ptr<const ShapeArt> art) {
+    while (stage_.numChildren() > 0) stage_.removeChild(stage_.childAt(0));
+    stage_.add(std::make_unique<Graphic>(art));
+    renderer_->render(stage_);
+    renderer_->finishPreparing();
+  };
+  renderer_->prepare({{views[2], Matrix{}}});
+  show(twoSquares(kRed));  // made, while the views go over the budget and are freed
+  show(twoSquares(kBlue));
+  EXPECT_TRUE(near(at(500, 500), 255, 255, 255, 0)) << at(500, 500);
+  expectLikeFreshRender(1000, 1000, 0);
+  show(views[2]);  // unpacked
+  EXPECT_EQ(renderer_->stats().cacheMisses, 0);
+  expectLikeFreshRender(1000, 1000, 0);
+}
+
 TEST_F(WorkingAhead, BigStillArtIsDrawnFromTilesAsTheyShow) {
   // 100 x 400 units at 4x: 400 x 1600 pixels, more than one raster may hold.
   Graphic* g = stage_.add(std::make_unique<Graphic>(gradientArt(100, 400)));
