@@ -25,6 +25,10 @@ std::string moviePath(const AppOptions& o, const std::string& name) {
 }
 }  // namespace
 
+void reportError(std::ostream& err, std::string_view message) {
+  err << kAppName << ": " << oneLine(message) << '\n';
+}
+
 Result<Environment> prepareEnvironment(const AppOptions& o) {
   Log::setLevel(o.logLevel);
   Environment env;
@@ -134,7 +138,7 @@ int runHeadless(const AppOptions& o, const Environment& env, std::ostream& out, 
   std::unique_ptr<Renderer> renderer = makeCairoRenderer();
   std::unique_ptr<Runtime> rt = makeRuntime(o, env, {true, nullptr, nullptr, demo.get()});
   if (Status s = startRootMovie(*rt, env.movie, *renderer, demo.get()); !s) {
-    err << "escape-quartet: " << s.error().message() << '\n';
+    reportError(err, s.error().message());
     return 1;
   }
   RealClockSource wall;
@@ -152,14 +156,14 @@ int runHeadless(const AppOptions& o, const Environment& env, std::ostream& out, 
     if (o.script == "-") return driver.runInteractive(std::cin);
     std::ifstream in(o.script);
     if (!in) {
-      err << "escape-quartet: --script " << o.script << ": cannot be opened; check the path\n";
+      reportError(err, "--script " + o.script + ": cannot be opened; check the path");
       return 2;
     }
     return driver.runScript(in, o.script, err);
   }
   runVirtualTime(*rt, o.afterMs);
   if (Status s = shot(rt->stage(), o.screenshot); !s) {
-    err << "escape-quartet: screenshot " << o.screenshot << ": " << s.error().message() << '\n';
+    reportError(err, "screenshot " + o.screenshot + ": " + s.error().message());
     return 1;
   }
   return 0;
@@ -171,7 +175,7 @@ int runApp(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   const AppOptions& o = *parsed.options;
   Result<Environment> env = prepareEnvironment(o);
   if (!env) {
-    err << "escape-quartet: " << env.error().message() << '\n';
+    reportError(err, env.error().message());
     return 2;
   }
   if (!o.contactSheet.empty()) return runContactSheet(o, env.value(), err);

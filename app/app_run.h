@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "app/command_line.h"
 #include "platform/base/result.h"
@@ -24,6 +25,10 @@ struct Environment {
   AppSettings settings;
   std::string movie;       // the root movie to start
 };
+
+// Writes "escape-quartet: <message>" to `err` as one line, whatever the message holds
+// (outside text such as paths and names has its control characters escaped).
+void reportError(std::ostream& err, std::string_view message);
 
 // Makes the data folder, opens the log file in it, reads the settings and picks the
 // movie. An error is one line for stderr (exit code 2).

@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <cmath>
+
 #include <CLI/CLI.hpp>
 
 #include "app/asset_folder.h"
@@ -25,6 +27,16 @@ CLI::Validator pngFile() {
       },
       "");
 }
+// Before the range: a range lets NaN through, as every comparison with it is false.
+CLI::Validator finiteNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        double value = 0;
+        if (CLI::detail::lexical_cast(text, value) && std::isfinite(value)) return {};
+        return "'" + text + "' is not a finite number";
+      },
+      "");
+}
 }  // namespace
 
 std::string defaultAssetsFolder() { return findAssetsFolder(runningExecutable(), EQ_DEFAULT_ASSETS); }
@@ -35,11 +47,14 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
   std::string logLevel = "info";
 
   CLI::App cli{"Escape Quartet: a launcher hosting point-and-click escape games.\n"
-               "F11 or Alt+Enter toggles fullscreen; Escape leaves it.",
+               "F11 or Alt+Enter toggles fullscreen; Escape leaves it and resumes from the pause panel;\n"
+               "Ctrl+Q quits. The window opens as it was last closed.",
                "escape-quartet"};
-  cli.add_option("--width", o.width, "Window width")->check(CLI::Range(160, 16384))->capture_default_str();
-  cli.add_option("--height", o.height, "Window height")->check(CLI::Range(96, 16384))->capture_default_str();
-  auto* fullscreen = cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
+  auto* width = cli.add_option("--width", o.width, "Window width [default: as last closed, else 960]")
+                    ->check(CLI::Range(160, 16384));
+  auto* height = cli.add_option("--height", o.height, "Window height [default: as last closed, else 576]")
+                     ->check(CLI::Range(96, 16384));
+  auto* fullscreen = cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen [default: as last closed]");
   cli.add_option("--data", o.dataFolder,
                  "Per-user data folder (records, log, settings); made if missing "
                  "[default: $XDG_DATA_HOME/escape-quartet or ~/.local/share/escape-quartet]")
@@ -51,9 +66,11 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
                      ->type_name("FILE|-");
   auto* shot = cli.add_option("--screenshot", o.screenshot, "Write a PNG after --after ms, then exit")->check(pngFile())->type_name("FILE.png");
   auto* after = cli.add_option("--after", o.afterMs, "Milliseconds before the screenshot (virtual time when headless)")
+                    ->check(finiteNumber())
                     ->check(CLI::Range(0.0, 3600000.0))
                     ->type_name("MS");
   cli.add_option("--shot-scale", o.shotScale, "Screenshots at the stage's design size times this")
+      ->check(finiteNumber())
       ->check(CLI::Range(0.25, 8.0))
       ->capture_default_str();
   auto* sheet = cli.add_option("--contact-sheet", o.contactSheet,
@@ -89,10 +106,13 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv, std::ostre
     out << cli.help();
     return {std::nullopt, 0};
   } catch (const CLI::ParseError& e) {
-    err << "escape-quartet: " << e.what() << " (try --help)\n";
+    err << "escape-quartet: " << oneLine(e.what()) << " (try --help)\n";
     return {std::nullopt, 2};
   }
   parseLogLevel(logLevel, o.logLevel);
+  o.widthGiven = width->count() > 0;
+  o.heightGiven = height->count() > 0;
+  o.fullscreenGiven = fullscreen->count() > 0;
   return {o, 0};
 }
 

@@ -12,6 +12,8 @@ namespace eq::app {
 struct AppOptions {
   int width = 960, height = 576;  // window size
   bool fullscreen = false;
+  // Given on the command line: these win over the window remembered from the last run.
+  bool widthGiven = false, heightGiven = false, fullscreenGiven = false;
   std::string dataFolder;    // empty: defaultDataFolder("escape-quartet")
   std::string assetsFolder;  // where movie files live
   std::string movie;         // empty: the launcher (or the sample while there is none)

@@ -38,12 +38,12 @@ int runContactSheet(const AppOptions& o, const Environment& env, std::ostream& e
   std::unique_ptr<Renderer> renderer = makeCairoRenderer();
   std::unique_ptr<Runtime> rt = makeRuntime(o, env, {true, nullptr, nullptr, nullptr});
   if (Status s = startRootMovie(*rt, env.movie, *renderer, nullptr); !s) {
-    err << "escape-quartet: " << s.error().message() << '\n';
+    reportError(err, s.error().message());
     return 1;
   }
   Clip* main = rt->rootClip();
   if (!main) {
-    err << "escape-quartet: movie " << env.movie << " has no main clip on the stage\n";
+    reportError(err, "movie " + env.movie + " has no main clip on the stage");
     return 1;
   }
   Clip* root = screensClip(*main);
@@ -70,7 +70,7 @@ int runContactSheet(const AppOptions& o, const Environment& env, std::ostream& e
   }
   int columns = std::min<int>(kMaxColumns, static_cast<int>(cells.size()));
   if (Status s = writeContactSheet(cells, cellW, cellH, columns, o.out); !s) {
-    err << "escape-quartet: contact sheet " << o.out << ": " << s.error().message() << '\n';
+    reportError(err, "contact sheet " + o.out + ": " + s.error().message());
     return 1;
   }
   logInfo("contact sheet: wrote ", o.out, " (", cells.size(), " frames)");

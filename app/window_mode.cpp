@@ -5,11 +5,14 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "launcher/launcher_mc.h"
+#include "app/app_icon.h"
 #include "app/app_run.h"
 #include "app/frame_log.h"
+#include "app/window_state.h"
 #include "platform/backend_sdl/sdl_backend.h"
 
 namespace eq::app {
@@ -105,7 +108,7 @@ class WindowScript {
       return true;
     }
     if (s) return true;
-    err_ << name_ << ':' << lineNumber_ << ": " << s.error().reason << '\n';
+    err_ << oneLine(name_) << ':' << lineNumber_ << ": " << oneLine(s.error().reason) << '\n';
     exitCode_ = 1;
     return false;
   }
@@ -132,6 +135,13 @@ int runWindow(const AppOptions& o, const Environment& env, std::ostream& out, st
   bo.height = o.height;
   bo.fullscreen = o.fullscreen;
   bo.startClock = startClock;
+  bo.iconSvg = appIconSvg();
+  // A player's window opens as it was closed; scripted and screenshot runs open as asked.
+  std::optional<LocalStore> windowStore;
+  if (o.script.empty() && o.screenshot.empty() && !env.dataFolder.empty()) {
+    windowStore.emplace(env.dataFolder);
+    applyWindowPlacement(o, loadWindowPlacement(*windowStore), bo);
+  }
   // Escape resumes from the launcher's pause panel (set once the runtime exists).
   Runtime* keyTarget = nullptr;
   bo.onKey = [&keyTarget](const std::string& key) {
@@ -145,7 +155,7 @@ int runWindow(const AppOptions& o, const Environment& env, std::ostream& out, st
   }
   Result<std::unique_ptr<SdlBackend>> opened = SdlBackend::open(bo);
   if (!opened) {
-    err << "escape-quartet: " << opened.error().message() << '\n';
+    reportError(err, opened.error().message());
     return 1;
   }
   SdlBackend& backend = *opened.value();
@@ -154,7 +164,7 @@ int runWindow(const AppOptions& o, const Environment& env, std::ostream& out, st
   if (scripted && o.script != "-") {
     scriptFile.open(o.script);
     if (!scriptFile) {
-      err << "escape-quartet: --script " << o.script << ": cannot be opened; check the path\n";
+      reportError(err, "--script " + o.script + ": cannot be opened; check the path");
       return 2;
     }
   }
@@ -165,7 +175,7 @@ int runWindow(const AppOptions& o, const Environment& env, std::ostream& out, st
   keyTarget = rt.get();
   int code = 0;
   if (Status s = startRootMovie(*rt, env.movie, *renderer, demo.get()); !s) {
-    err << "escape-quartet: " << s.error().message() << '\n';
+    reportError(err, s.error().message());
     code = 1;
   } else if (scripted) {
     ScriptDriver driver(*rt, out, makeScreenshotFn(*renderer, o.shotScale));
@@ -173,11 +183,12 @@ int runWindow(const AppOptions& o, const Environment& env, std::ostream& out, st
     backend.runDriven(*rt, *renderer, [&script] { return script.step(); });
     code = script.exitCode();
   } else {
+    // Out here, not in the block below: the timer calls it after that block has ended.
+    ScreenshotFn shot = makeScreenshotFn(*renderer, o.shotScale);
     if (!o.screenshot.empty()) {
-      ScreenshotFn shot = makeScreenshotFn(*renderer, o.shotScale);
       rt->timers().once(rt->clock().now(), o.afterMs, [&] {
         if (Status s = shot(rt->stage(), o.screenshot); !s) {
-          err << "escape-quartet: screenshot " << o.screenshot << ": " << s.error().message() << '\n';
+          reportError(err, "screenshot " + o.screenshot + ": " + s.error().message());
           code = 1;
         }
         backend.quit();
@@ -185,8 +196,9 @@ int runWindow(const AppOptions& o, const Environment& env, std::ostream& out, st
     }
     backend.run(*rt, *renderer);
   }
+  if (windowStore) (void)saveWindowPlacement(*windowStore, backend.placement());  // a failure is logged
   // The hosted game unloads first (a saving game writes its record out), then the
-  // launcher, then the window and audio.
+  // launcher, then the window and audio. Ctrl+Q and closing the window both come here.
   if (auto* launcher = dynamic_cast<launcher::LauncherMc*>(rt->rootClip())) launcher->closeHostedGame();
   keyTarget = nullptr;
   backend.audio().detach();

@@ -107,12 +107,19 @@ void LauncherMc::timerfun() {
   c->services().mixer.stopAll();
   const std::int32_t count = d->timeCount;
   if (count % 300 == 0) {
-    if (WaitMc* wait = waitMc()) wait->gotoAndPlay(2);
+    timedPause();
   } else if (count % 60 == 0) {
     preloadInterstitialAd();
   } else if (count == 40) {
-    if (WaitMc* wait = waitMc()) wait->gotoAndPlay(2);
+    timedPause();
   }
+}
+
+void LauncherMc::timedPause() {
+  // A player without ads may turn the pause off; with ads it carries the interstitial.
+  MovieContext* c = context();
+  if (!adServiceOn_ && c && !c->services().settings.timedPauseWithoutAds) return;
+  if (WaitMc* wait = waitMc()) wait->gotoAndPlay(2);
 }
 
 void LauncherMc::initAdService() {

@@ -28,6 +28,9 @@ class LauncherMc final : public Clip {
   void deactfun(Event& event);
   // The tick, every 1000 ms from the first frame.
   void timerfun();
+  // The tick's wait clip, which ends in the pause panel; left out where no ad service is
+  // on and the setting timedPauseWithoutAds is off.
+  void timedPause();
 
   // --- ads -----------------------------------------------------------------------
   // Checks for the ad service, initialises it with `bta` and registers its events.

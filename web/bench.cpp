@@ -26,7 +26,8 @@ int frame = 0;
 // The page decodes SVG pieces before they can be drawn.
 void preload(const eq::DisplayObject& o) {
   if (o.kind() == eq::ObjectKind::Graphic) {
-    if (const eq::SvgArt* svg = static_cast<const eq::Graphic&>(o).svg()) eq::svgPieces().handleFor(*svg);
+    if (const eq::SvgArt* svg = static_cast<const eq::Graphic&>(o).svg())
+      eq::svgPieces().want(eq::svgPieces().handleFor(*svg), eq::ArtNeed::Now);
   }
   for (size_t i = 0; i < o.numChildren(); ++i) preload(*o.childAt(i));
 }

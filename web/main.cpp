@@ -16,43 +16,15 @@
 #include "platform/backend_web/web_backend.h"
 #include "platform/backend_web/web_storage_files.h"
 #include "platform/base/log.h"
-#include "platform/display/leaves.h"
-#include "platform/movie/movie_data.h"
 #include "platform/services/demo/demo_ad_service.h"
-#include "platform/storage/disk_files.h"
 
 namespace {
 
 constexpr const char* kMovieFolder = "/assets/movies";
 constexpr const char* kDataFolder = "/data";
-constexpr int kMaxGames = 10;
-
-// Hands every SVG piece of a movie to the page to decode (the root movie's before the first frame).
-void preloadArt(const eq::MovieData& movie) {
-  for (const auto& [name, symbol] : movie.symbols) {
-    if (symbol.svg) eq::svgPieces().handleFor(*symbol.svg);
-  }
-}
-
 eq::Runtime* runtime = nullptr;
 
 }  // namespace
-
-// The games the launcher can host, parsed after the first frame and their art handed to
-// the page, which decodes it while the player is still on the launcher.
-extern "C" EMSCRIPTEN_KEEPALIVE void eq_web_preload_games() {
-  if (!runtime) return;
-  for (int n = 1; n <= kMaxGames; ++n) {
-    std::string name = "Game" + std::to_string(n);
-    if (!eq::pathExists(std::string(kMovieFolder) + "/" + name + eq::kMovieExtension)) continue;
-    auto game = runtime->movieByName(name);
-    if (game) {
-      preloadArt(*game.value());
-    } else {
-      eq::logError("load: ", game.error().message());
-    }
-  }
-}
 
 // Escape resumes from the launcher's pause panel, as in the desktop window.
 extern "C" EMSCRIPTEN_KEEPALIVE void eq_web_escape_key() {
@@ -90,6 +62,8 @@ int main(int argc, char** argv) {
   config.dataFolder = kDataFolder;
   config.storageFiles = std::make_unique<eq::WebStorageFiles>();
   auto* rt = new eq::Runtime(std::move(config));
+  // What the engines say comes next is made ahead while the screen is still.
+  rt->prefetch().setSink([backend](std::vector<eq::ArtToPrepare> art) { backend->renderer().prepare(std::move(art)); });
 
   if (ads) ads->connect(rt->clock(), rt->timers());
   if (eq::Status s = rt->start(movie); !s) {
@@ -98,7 +72,6 @@ int main(int argc, char** argv) {
   }
   if (eq::MovieContext* ctx = rt->rootContext()) {
     backend->renderer().setBackground(ctx->movie().background);
-    preloadArt(ctx->movie());
   }
   if (ads) {
     if (std::unique_ptr<eq::DisplayObject> overlay = ads->makeOverlay()) rt->stage().addChild(std::move(overlay));

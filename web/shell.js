@@ -10,7 +10,8 @@
   if (params.get('ads') === 'demo') args.push('--ads=demo');
   if (params.get('movie')) args.push('--movie=' + params.get('movie'));
 
-  // The faces the art names, shipped beside the page; SVG art gets them embedded.
+  // The faces the art names, shipped beside the page; SVG pieces with text get the ones
+  // they name embedded.
   const faces = [
     ['DejaVu Sans', 'normal', 'DejaVuSans'], ['DejaVu Sans', 'bold', 'DejaVuSans-Bold'],
     ['DejaVu Serif', 'normal', 'DejaVuSerif'], ['DejaVu Serif', 'bold', 'DejaVuSerif-Bold'],
@@ -29,10 +30,10 @@
       const buffer = await response.arrayBuffer();
       const face = new FontFace(family, buffer, {weight: weight});
       document.fonts.add(await face.load());
-      css.push('@font-face{font-family:"' + family + '";font-weight:' + weight +
-               ';src:url(data:font/woff2;base64,' + base64(buffer) + ') format("woff2")}');
+      css.push({family: family, rule: '@font-face{font-family:"' + family + '";font-weight:' + weight +
+               ';src:url(data:font/woff2;base64,' + base64(buffer) + ') format("woff2")}'});
     }));
-    return css.join('');
+    return css;
   }
 
   // --- frames: one tick when the app asks, on an animation frame or after a delay ------
@@ -57,15 +58,6 @@
       window.eqFirstFrameMs = Math.round(t1);  // from the start of the page's navigation
       status.remove();
       console.log('first frame presented after ' + window.eqFirstFrameMs + ' ms');
-      // The games' art decodes while the player looks at the launcher.
-      setTimeout(() => {
-        Module._eq_web_preload_games();
-        Module.eqArtDecoded().then(() => {
-          Module._eq_web_art_arrived();
-          window.eqGamesReady = true;
-          wake();
-        });
-      }, 0);
     }
     schedule(next);
   }
@@ -99,8 +91,22 @@
   canvas.addEventListener('pointermove', (e) => { if (e.isPrimary) send(0, e); });
   canvas.addEventListener('pointerup', (e) => {
     if (!e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0)) return;
+    window.eqLastTapMs = performance.now();
     send(2, e);
   });
+  // The wheel over the stage: a notch a step, as on the desktop (pixel deltas count 100 a
+  // notch, line deltas 3), and never a page scroll. A pinch on a touchpad comes as a wheel
+  // with ctrl held: zoom stays off, and nothing reaches the app.
+  canvas.addEventListener('wheel', (e) => {
+    e.preventDefault();
+    if (!window.eqReady || e.ctrlKey) return;
+    const mode = e.deltaMode;  // read first: some browsers then give lines rather than pixels
+    const notches = mode === 1 ? e.deltaY / 3 : mode === 2 ? e.deltaY : e.deltaY / 100;
+    if (!notches) return;
+    const [x, y] = place(e);
+    Module._eq_web_wheel(x, y, notches);
+    wake();
+  }, {passive: false});
   canvas.addEventListener('pointercancel', (e) => { if (e.isPrimary) send(3, e); });
   canvas.addEventListener('pointerleave', (e) => { if (e.isPrimary && e.pointerType === 'mouse') send(3, e); });
   for (const type of ['contextmenu', 'touchstart', 'touchmove', 'gesturestart', 'dblclick'])
@@ -195,6 +201,16 @@
     eqLandscape: () => { if (document.fullscreenElement) lockLandscape(); },
     eqAudioRunning: () => audio !== null && audio.state === 'running',
     // Sound sleeps a second after the last channel ends, so a still screen costs nothing.
+    // Pieces of art finished decoding: a frame waiting for them is drawn.
+    eqArtArrived: () => {
+      Module._eq_web_art_arrived();
+      if (window.eqReady) wake();
+    },
+    // A hosted movie's first frame is on the page: from the last tap to it (tests/web/measure.mjs).
+    eqShown: (movie) => {
+      const at = performance.now();
+      (window.eqShown = window.eqShown || []).push({movie: movie, at: at, sinceTap: at - (window.eqLastTapMs || 0)});
+    },
     eqAudioIdle: (idle) => {
       audioIdle = idle;
       if (!audio) return;
@@ -204,9 +220,15 @@
     },
     postRun: [async () => {
       mark('main done');
-      await Module.eqArtDecoded();
+      await Module.eqArtSettled();  // the root movie's art, wanted by the backend
       mark('art decoded');
-      window.eqDriver = (line) => Module.ccall('eq_web_driver', 'string', ['string'], [String(line)]);
+      // A line runs once the art asked for so far is decoded, so a screen it draws or shoots
+      // is whole; the reply is a promise.
+      window.eqDriver = async (line) => {
+        await Module.eqArtSettled();
+        return Module.ccall('eq_web_driver', 'string', ['string'], [String(line)]);
+      };
+      window.eqRenderStats = () => JSON.parse(Module.ccall('eq_web_render_stats', 'string', [], []));
       // The records the storage service keeps: eqRecord(name, key) reads, with a JSON value it writes out.
       window.eqRecord = (name, key, json) =>
         Module.ccall('eq_web_record', 'string', ['string', 'string', 'string'], [name, key, json || '']);

@@ -154,6 +154,56 @@ void BM_ParseMovie1MB(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseMovie1MB)->Unit(benchmark::kMillisecond);
 
+// A clip "Crowd" of `children` hit areas, on frame 1 of `frames`, and a context to make it.
+struct CrowdMovie {
+  CrowdMovie(int children, int frames) {
+    json kids = json::array();
+    for (int k = 0; k < children; ++k) kids.push_back({{"symbol", "Dot"}, {"name", "d" + std::to_string(k)}, {"frames", 1}});
+    json movie = {{"format", 1},
+                  {"main", "Crowd"},
+                  {"symbols",
+                   {{"Crowd", {{"type", "clip"}, {"frames", frames}, {"children", kids}}},
+                    {"Dot", {{"type", "hit"}, {"box", {0, 0, 1, 1}}}}}}};
+    auto parsed = parseMovie(movie.dump(), "Crowd.movie.json", ".");
+    if (!parsed) throw std::runtime_error(parsed.error().message());
+    RuntimeConfig config;
+    config.clock = std::make_unique<VirtualClockSource>();
+    runtime = std::make_unique<Runtime>(std::move(config));
+    context = std::make_unique<MovieContext>(parsed.value(), std::make_shared<ClassRegistry>(), runtime->services());
+  }
+  std::unique_ptr<Runtime> runtime;
+  std::unique_ptr<MovieContext> context;
+};
+
+// One clip with N placed children, made from parsed movie data: linear in N (the fitted
+// complexity says so), as a movie file can ask for any number of children.
+void BM_BuildClipWithChildren(benchmark::State& state) {
+  const int children = static_cast<int>(state.range(0));
+  CrowdMovie movie(children, 1);
+  for (auto _ : state) {
+    std::unique_ptr<Clip> crowd = movie.context->createMain();
+    if (!crowd || crowd->numChildren() != static_cast<size_t>(children)) return state.SkipWithError("not built");
+    benchmark::DoNotOptimize(crowd);
+  }
+  state.SetComplexityN(children);
+}
+BENCHMARK(BM_BuildClipWithChildren)->Arg(12500)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The same clip on two frames, its children on the first only: every step discards them
+// all or makes them all again.
+void BM_ClipLeavesAndReentersSpan(benchmark::State& state) {
+  const int children = static_cast<int>(state.range(0));
+  CrowdMovie movie(children, 2);
+  std::unique_ptr<Clip> crowd = movie.context->createMain();
+  for (auto _ : state) {
+    crowd->gotoAndStop(2);
+    crowd->gotoAndStop(1);
+  }
+  if (crowd->numChildren() != static_cast<size_t>(children)) state.SkipWithError("not rebuilt");
+  state.SetComplexityN(children);
+}
+BENCHMARK(BM_ClipLeavesAndReentersSpan)->Arg(12500)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace
 }  // namespace eq
 

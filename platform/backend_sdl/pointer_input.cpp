@@ -15,6 +15,17 @@ std::vector<PointerCommand> PointerTranslator::translate(const RawPointer& e, do
   using Action = PointerCommand::Action;
   Point mouse = windowToStage(e.x, e.y, windowW, windowH, stageW, stageH);
   Point touch = touchToStage(e.x, e.y, stageW, stageH);
+  bool isMouse = e.kind == Kind::MouseMove || e.kind == Kind::MouseDown || e.kind == Kind::MouseUp ||
+                 e.kind == Kind::MouseWheel;
+  if (isMouse && !e.fromTouch) {
+    bool outside = e.x < 0 || e.y < 0 || e.x >= windowW || e.y >= windowH;
+    if (outside) {
+      if (mouseOut_) return {};
+      mouseOut_ = true;
+      return {{Action::Leave, {}}};
+    }
+    mouseOut_ = false;
+  }
   switch (e.kind) {
     case Kind::MouseMove:
       if (e.fromTouch) return {};
@@ -39,6 +50,8 @@ std::vector<PointerCommand> PointerTranslator::translate(const RawPointer& e, do
       fingerDown_ = false;
       return {{Action::Up, touch}, {Action::Leave, {}}};
     case Kind::WindowLeave:
+      if (mouseOut_) return {};  // left already, when the mouse went out with a button held
+      mouseOut_ = true;
       return {{Action::Leave, {}}};
   }
   return {};

@@ -41,6 +41,12 @@ struct PointerCommand {
 // made up from touches are dropped and the finger events used instead. Only the first
 // finger down steers the pointer; others are ignored until it lifts. Lifting it also
 // leaves the stage, since no finger hovers after a tap.
+//
+// While a button is held the window system keeps reporting the mouse after it has left
+// the window (with coordinates outside it) and says nothing of leaving until the
+// release. A mouse outside the window has left the stage: the first report out there
+// leaves it, and nothing more is passed on (moves, the release, the wheel) until the
+// mouse is back inside.
 class PointerTranslator {
  public:
   std::vector<PointerCommand> translate(const RawPointer& event, double windowW, double windowH,
@@ -49,6 +55,7 @@ class PointerTranslator {
  private:
   bool fingerDown_ = false;
   int64_t finger_ = 0;
+  bool mouseOut_ = false;  // the mouse has left the window and not come back
 };
 
 // What the window and the system say about being in front of the player.

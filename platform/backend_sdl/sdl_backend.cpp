@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "platform/backend_sdl/pointer_input.h"
+#include "platform/backend_sdl/sdl_events.h"
+#include "platform/backend_sdl/window_icon.h"
+#include "platform/backend_sdl/window_keys.h"
 #include "platform/base/log.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/runtime.h"
@@ -18,80 +21,9 @@ namespace eq {
 namespace {
 // Longest sleep on a still screen; one wake-up a second costs nothing measurable.
 constexpr double kMaxSleepMs = 1000;
+// While a link's opener runs, how often the loop looks whether it has failed.
+constexpr int kLinkPollMs = 100;
 
-std::optional<sdl::RawPointer> rawPointerOf(const SDL_Event& e) {
-  using Kind = sdl::RawPointer::Kind;
-  sdl::RawPointer p;
-  switch (e.type) {
-    case SDL_MOUSEMOTION:
-      p.kind = Kind::MouseMove;
-      p.x = e.motion.x, p.y = e.motion.y;
-      p.fromTouch = e.motion.which == SDL_TOUCH_MOUSEID;
-      return p;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      p.kind = e.type == SDL_MOUSEBUTTONDOWN ? Kind::MouseDown : Kind::MouseUp;
-      p.x = e.button.x, p.y = e.button.y;
-      p.fromTouch = e.button.which == SDL_TOUCH_MOUSEID;
-      p.button = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button;
-      return p;
-    case SDL_MOUSEWHEEL: {
-      p.kind = Kind::MouseWheel;
-#if SDL_VERSION_ATLEAST(2, 0, 18)
-      double away = e.wheel.preciseY;
-#else
-      double away = e.wheel.y;
-#endif
-      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) away = -away;
-      p.wheel = -away;  // SDL counts away from the user; the stage counts toward (further down)
-#if SDL_VERSION_ATLEAST(2, 26, 0)
-      p.x = e.wheel.mouseX, p.y = e.wheel.mouseY;
-#else
-      int mx = 0, my = 0;
-      SDL_GetMouseState(&mx, &my);
-      p.x = mx, p.y = my;
-#endif
-      p.fromTouch = e.wheel.which == SDL_TOUCH_MOUSEID;
-      return p;
-    }
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-      p.kind = e.type == SDL_FINGERDOWN ? Kind::FingerDown : e.type == SDL_FINGERUP ? Kind::FingerUp : Kind::FingerMove;
-      p.x = e.tfinger.x, p.y = e.tfinger.y;
-      p.finger = e.tfinger.fingerId;
-      return p;
-    case SDL_WINDOWEVENT:
-      if (e.window.event != SDL_WINDOWEVENT_LEAVE) return std::nullopt;
-      p.kind = Kind::WindowLeave;
-      return p;
-    default:
-      return std::nullopt;
-  }
-}
-
-std::optional<sdl::ActivitySignal> activityOf(const SDL_Event& e) {
-  using S = sdl::ActivitySignal;
-  switch (e.type) {
-    case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERBACKGROUND: return S::EnterBackground;
-    case SDL_APP_WILLENTERFOREGROUND:
-    case SDL_APP_DIDENTERFOREGROUND: return S::EnterForeground;
-    case SDL_WINDOWEVENT:
-      switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: return S::FocusGained;
-        case SDL_WINDOWEVENT_FOCUS_LOST: return S::FocusLost;
-        case SDL_WINDOWEVENT_MINIMIZED: return S::Minimized;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: return S::Restored;
-        case SDL_WINDOWEVENT_HIDDEN: return S::Hidden;
-        case SDL_WINDOWEVENT_SHOWN: return S::Shown;
-        default: return std::nullopt;
-      }
-    default:
-      return std::nullopt;
-  }
-}
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -107,14 +39,18 @@ struct SdlBackend::Impl {
   SDL_Cursor* arrowCursor = nullptr;
   SDL_Cursor* handCursor = nullptr;
   bool handShown = false;
-  SdlDeviceServices device;
-  SdlAudioOutput audio;
   RealClockSource realClock;
+  SdlDeviceServices device{realClock};
+  SdlAudioOutput audio;
   sdl::PointerTranslator pointer;
   sdl::ActivityTracker activity;
   bool quit = false;
   bool fullscreen = false;
   int windowedW = 0, windowedH = 0;  // size to return to when leaving fullscreen
+  sdl::WindowPlacement normal;       // the last size and place seen out of fullscreen, unmaximised
+  // On X11 the window manager puts the frame, not the inside, where the window is asked
+  // to go; the place kept is the frame's, so a window reopens where it was.
+  bool positionsAreFrames = false;
   bool needsPresent = true;  // the window lost its picture (expose, restore, resize)
   bool outputDirty = true;   // re-read the drawable size before the next draw
   bool fullUpload = true;
@@ -137,9 +73,21 @@ struct SdlBackend::Impl {
   void draw(Runtime& rt, Renderer& r);
   void updateCursor(const Stage& stage);
   void setFullscreen(bool on);
+  void noteNormalPlacement();
 };
 
 namespace {
+// The screens' usable areas, the primary first.
+std::vector<sdl::ScreenArea> screenAreas() {
+  std::vector<sdl::ScreenArea> screens;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0) continue;
+    if (r.w > 0 && r.h > 0) screens.push_back({r.x, r.y, r.w, r.h});
+  }
+  return screens;
+}
+
 // Frames are ARGB32 words, so a 32-bit xRGB window surface takes their rows as they are.
 // EQ_PRESENT=renderer forces the texture path (for comparisons and odd displays).
 bool surfaceSuits(SDL_Window* window) {
@@ -164,12 +112,28 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(const BackendOptions& optio
                                "; is a display available (DISPLAY or WAYLAND_DISPLAY)? For runs without one use --headless"};
   auto impl = std::make_unique<Impl>();
   impl->options = options;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  impl->positionsAreFrames = driver && std::string(driver) == "x11";
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+  sdl::WindowPlacement place;
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (options.remembered) {
+    place = *options.remembered;
+    place.width = options.width, place.height = options.height;
+    place = sdl::fitToScreens(place, screenAreas(), options.sizeRemembered, impl->positionsAreFrames);
+    x = place.x, y = place.y;
+    if (place.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+  } else {
+    place.width = options.width, place.height = options.height;
+  }
+  impl->window = SDL_CreateWindow(options.title.c_str(), x, y, place.width, place.height, flags);
   if (!impl->window) return Error{"window", std::string("could not be made: ") + SDL_GetError()};
   impl->fullscreen = options.fullscreen;
+  impl->normal = place;
+  impl->windowedW = place.width, impl->windowedH = place.height;
+  if (!options.fullscreen && !place.maximized) impl->noteNormalPlacement();
+  sdl::setWindowIcon(impl->window, options.iconSvg);
   SDL_SetWindowMinimumSize(impl->window, 160, 96);
   impl->useSurface = surfaceSuits(impl->window);
   if (impl->useSurface) {
@@ -196,6 +160,30 @@ bool SdlBackend::quitRequested() const { return impl_->quit; }
 bool SdlBackend::fullscreen() const { return impl_->fullscreen; }
 void SdlBackend::setFullscreen(bool on) { impl_->setFullscreen(on); }
 
+sdl::WindowPlacement SdlBackend::placement() const {
+  Impl& m = *impl_;
+  m.noteNormalPlacement();
+  sdl::WindowPlacement p = m.normal;
+  p.hasPosition = true;
+  p.fullscreen = m.fullscreen;
+  p.maximized = (SDL_GetWindowFlags(m.window) & SDL_WINDOW_MAXIMIZED) != 0;
+  return p;
+}
+
+void SdlBackend::Impl::noteNormalPlacement() {
+  // Maximised, fullscreen and minimised sizes are the screen's, not the window's own.
+  if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+  if (fullscreen) return;
+  SDL_GetWindowPosition(window, &normal.x, &normal.y);
+  SDL_GetWindowSize(window, &normal.width, &normal.height);
+  normal.hasPosition = true;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0) return;
+  // Until the window manager has framed the window the frame is not known: keep the last.
+  normal.frameTop = top, normal.frameLeft = left, normal.frameBottom = bottom, normal.frameRight = right;
+  if (positionsAreFrames) normal.x -= left, normal.y -= top;
+}
+
 void SdlBackend::Impl::setFullscreen(bool on) {
   if (on == fullscreen) return;
   if (on) SDL_GetWindowSize(window, &windowedW, &windowedH);
@@ -211,17 +199,20 @@ void SdlBackend::Impl::setFullscreen(bool on) {
 }
 
 void SdlBackend::Impl::handleKey(const SDL_KeyboardEvent& key) {
-  SDL_Keycode sym = key.keysym.sym;
-  bool alt = (key.keysym.mod & KMOD_ALT) != 0;
-  if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
-    if (!key.repeat) setFullscreen(!fullscreen);
-    return;
+  const char* name = SDL_GetKeyName(key.keysym.sym);
+  if (!name || !*name) return;
+  sdl::KeyMods mods;
+  mods.ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+  mods.alt = (key.keysym.mod & KMOD_ALT) != 0;
+  mods.shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+  switch (sdl::windowKeyFor(name, mods, key.repeat != 0, fullscreen)) {
+    case sdl::WindowKey::ToggleFullscreen: setFullscreen(!fullscreen); return;
+    case sdl::WindowKey::Quit: quit = true; return;  // the same way out as closing the window
+    case sdl::WindowKey::Ignore: return;
+    case sdl::WindowKey::LeaveFullscreenPassOn: setFullscreen(false); break;
+    case sdl::WindowKey::PassOn: break;
   }
-  if (sym == SDLK_ESCAPE && fullscreen && !key.repeat) setFullscreen(false);
-  if (options.onKey && !key.repeat) {
-    const char* name = SDL_GetKeyName(sym);
-    if (name && *name) options.onKey(name);
-  }
+  if (options.onKey) options.onKey(name);
 }
 
 void SdlBackend::Impl::handle(const SDL_Event& e, Runtime& rt, bool driven) {
@@ -236,12 +227,16 @@ void SdlBackend::Impl::handle(const SDL_Event& e, Runtime& rt, bool driven) {
   if (e.type == SDL_WINDOWEVENT) {
     switch (e.window.event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
-      case SDL_WINDOWEVENT_RESIZED: outputDirty = needsPresent = true; break;
+      case SDL_WINDOWEVENT_RESIZED:
+        outputDirty = needsPresent = true;
+        noteNormalPlacement();
+        break;
+      case SDL_WINDOWEVENT_MOVED: noteNormalPlacement(); break;
       case SDL_WINDOWEVENT_EXPOSED: needsPresent = true; break;
       default: break;
     }
   }
-  if (std::optional<sdl::ActivitySignal> signal = activityOf(e)) {
+  if (std::optional<sdl::ActivitySignal> signal = sdl::activityOf(e)) {
     bool wasDrawable = activity.drawable();
     std::optional<bool> change = activity.update(*signal);
     if (activity.drawable() && !wasDrawable) needsPresent = outputDirty = true;
@@ -254,28 +249,19 @@ void SdlBackend::Impl::handle(const SDL_Event& e, Runtime& rt, bool driven) {
     }
   }
   if (driven) return;  // the script owns the pointer
-  if (std::optional<sdl::RawPointer> raw = rawPointerOf(e)) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    const Stage& stage = rt.stage();
-    for (const sdl::PointerCommand& c : pointer.translate(*raw, w, h, stage.stageWidth(), stage.stageHeight())) {
-      switch (c.action) {
-        case sdl::PointerCommand::Action::Move: rt.pointerMove(c.stage); break;
-        case sdl::PointerCommand::Action::Down: rt.pointerDown(c.stage); break;
-        case sdl::PointerCommand::Action::Up: rt.pointerUp(c.stage); break;
-        case sdl::PointerCommand::Action::Leave: rt.pointerLeave(); break;
-        case sdl::PointerCommand::Action::Wheel: rt.pointerWheel(c.stage, c.notches); break;
-      }
-    }
-  }
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  sdl::deliverPointerEvent(e, pointer, w, h, rt);
 }
 
 void SdlBackend::Impl::waitEvents(double ms, Runtime& rt, bool driven) {
   SDL_Event e;
   int timeout = ms <= 0 ? 0 : static_cast<int>(std::ceil(std::min(ms, kMaxSleepMs)));
   bool presentPending = needsPresent && activity.drawable();  // a minimised window waits for restore
+  if (device.linksPending()) timeout = std::min(timeout, kLinkPollMs);
   if (timeout > 0 && !presentPending && SDL_WaitEventTimeout(&e, timeout)) handle(e, rt, driven);
   while (!quit && SDL_PollEvent(&e)) handle(e, rt, driven);
+  if (device.pollLinks()) needsPresent = true;  // a note may be on the stage now
 }
 
 void SdlBackend::Impl::syncOutput(Renderer& r) {

@@ -7,11 +7,14 @@
 // then audio().detach() and destroy the Runtime (its movies unload) before the backend.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/base/result.h"
 #include "platform/backend_sdl/sdl_audio_output.h"
 #include "platform/backend_sdl/sdl_device_services.h"
+#include "platform/backend_sdl/window_placement.h"
 #include "platform/time/clock.h"
 
 namespace eq {
@@ -22,10 +25,18 @@ class Runtime;
 struct BackendOptions {
   int width = 960, height = 576;  // window size in window units
   bool fullscreen = false;
+  // The window as the last run left it: its place, frame and maximised state are used,
+  // kept on the screens there are now (width, height and fullscreen above say the rest).
+  // With `sizeRemembered` the size is the remembered one too, shrunk to fit a smaller screen.
+  std::optional<sdl::WindowPlacement> remembered;
+  bool sizeRemembered = false;
   std::string title = "Escape Quartet";
+  // The window's icon: a whole SVG document (empty: the system's icon). Read at open().
+  std::string_view iconSvg;
   // Every key press the backend does not keep for itself, by key name ("Escape",
-  // "Space", "A", "Left"). F11 and Alt+Enter toggle fullscreen and are not passed on;
-  // Escape leaves fullscreen and is passed on.
+  // "Space", "A", "Left"). F11 and Alt+Enter toggle fullscreen and Ctrl+Q quits as
+  // closing the window does; these are not passed on. Escape leaves fullscreen and is
+  // passed on.
   std::function<void(const std::string& key)> onKey;
   // Measures "first frame presented after N ms" from its zero (the process start).
   const ClockSource* startClock = nullptr;
@@ -61,6 +72,9 @@ class SdlBackend {
   bool quitRequested() const;
   bool fullscreen() const;
   void setFullscreen(bool on);
+  // The window as it is now, to be remembered: its size and place out of fullscreen and
+  // unmaximised, and whether it is fullscreen or maximised.
+  sdl::WindowPlacement placement() const;
 
  private:
   struct Impl;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/backend_web/web_api.h"
-#include "platform/base/log.h"
 #include "platform/display/leaves.h"
 #include "platform/display/stage.h"
 #include "platform/render/box_blur.h"
@@ -12,14 +11,12 @@
 namespace eq {
 namespace {
 
-// Offscreen canvases for leaf art, over which the least recently used are let go.
-constexpr size_t kRasterBudget = size_t{256} << 20;
-
-bool hasOwnArt(const DisplayObject& o) {
-  return (o.kind() == ObjectKind::Graphic || o.kind() == ObjectKind::Text) && !o.contentBounds().empty;
-}
+// A scaling piece is drawn from a raster at most this much smaller than it is.
+constexpr double kMaxBlowUp = 2;
 
 bool drawable(const Matrix& m) { return saneMatrix(m) && std::fabs(m.a * m.d - m.b * m.c) > 1e-12; }
+
+double scaleOf(const Matrix& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
 
 void setMatrix(int canvas, const Matrix& m) { eqw_set_transform(canvas, m.a, m.b, m.c, m.d, m.tx, m.ty); }
 
@@ -30,31 +27,51 @@ void clipTo(int canvas, const Rect& r) {
   eqw_clip(canvas);
 }
 
-std::shared_ptr<const void> pinOf(const Graphic& g) {
-  return std::visit([](const auto& p) { return std::shared_ptr<const void>(p); }, g.art());
+int canvasOf(intptr_t surface) { return static_cast<int>(surface); }
+
+const SvgArt* svgOf(const DisplayObject& o) {
+  return o.kind() == ObjectKind::Graphic ? static_cast<const Graphic&>(o).svg() : nullptr;
+}
+
+// Draws leaf art in the canvas's current transform; false when an SVG piece is not decoded.
+bool drawLeafArt(int canvas, const LeafArt& art) {
+  if (const auto* shape = std::get_if<std::shared_ptr<const ShapeArt>>(&art)) {
+    if (*shape) drawShapeArt(canvas, **shape);
+    return true;
+  }
+  const SvgArt* s = std::get<std::shared_ptr<const SvgArt>>(art).get();
+  if (!s || s->bounds.empty || s->bounds.w <= 0 || s->bounds.h <= 0) return true;
+  int handle = svgPieces().handleFor(*s);
+  if (!svgPieces().settled(handle)) return false;
+  eqw_draw_svg(canvas, handle, s->bounds.w, s->bounds.h);
+  return true;
+}
+
+// Draws a leaf's own art in the canvas's current transform; false as drawLeafArt.
+bool drawArt(int canvas, const DisplayObject& o) {
+  if (o.kind() == ObjectKind::Graphic) return drawLeafArt(canvas, static_cast<const Graphic&>(o).art());
+  if (o.kind() == ObjectKind::Text) {
+    const auto& t = static_cast<const TextField&>(o);
+    if (t.text().empty()) return true;
+    const TextStyle& s = t.style();
+    int align = s.align == TextAlign::Center ? 1 : s.align == TextAlign::Right ? 2 : 0;
+    eqw_draw_text(canvas, t.text().c_str(), s.font.c_str(), s.size, s.bold, s.italic, s.color.r, s.color.g, s.color.b,
+                  s.color.a, align, s.wrap, s.lineSpacing, t.boxWidth(), t.boxHeight());
+  }
+  return true;
 }
 
 }  // namespace
-
-int SvgPieces::handleFor(const SvgArt& art) {
-  std::string key = art.file + "#" + art.elementId;
-  auto it = handles_.find(key);
-  if (it != handles_.end()) return it->second;
-  int handle = eqw_svg_piece(art.file.c_str(), art.elementId.c_str(), art.bounds.x, art.bounds.y, art.bounds.w,
-                             art.bounds.h);
-  handles_.emplace(std::move(key), handle);
-  return handle;
-}
-
-SvgPieces& svgPieces() {
-  static SvgPieces pieces;
-  return pieces;
-}
 
 size_t CanvasRenderer::RasterKeyHash::operator()(const RasterKey& k) const {
   uint64_t h = hashMix(reinterpret_cast<uintptr_t>(k.art), k.textSig);
   for (int64_t v : {k.linear.a, k.linear.b, k.linear.c, k.linear.d}) h = hashMix(h, static_cast<uint64_t>(v));
   return static_cast<size_t>(h);
+}
+
+CanvasRenderer::RasterKey CanvasRenderer::keyOf(const DisplayObject& o, const LinearKey& linear) {
+  const void* art = leafArtOf(o);
+  return RasterKey{art, art ? 0 : ownArtSignature(o), linear};
 }
 
 void CanvasRenderer::FilterEntry::release() {
@@ -63,11 +80,11 @@ void CanvasRenderer::FilterEntry::release() {
   pixels.clear();
 }
 
-CanvasRenderer::CanvasRenderer(int canvas) : frame_(canvas), ownsFrame_(false) {}
+CanvasRenderer::CanvasRenderer(int canvas) : frame_(canvas), ownsFrame_(false), holdForArt_(canvas == 0) {}
 
 CanvasRenderer::~CanvasRenderer() {
   dropCaches();
-  for (const Group& g : groups_) eqw_canvas_free(g.canvas);
+  for (const Layer& l : layers_) eqw_canvas_free(l.canvas);
   if (ownsFrame_) eqw_canvas_free(frame_);
 }
 
@@ -77,55 +94,78 @@ void CanvasRenderer::dropCaches() {
   rasterBytes_ = 0;
   for (auto& [o, e] : filtered_) e.release();
   filtered_.clear();
-  tracker_.clear();
+  wanted_.clear();
+  ahead_.clear();
+  planDirty_ = !hints_.empty();
 }
 
 void CanvasRenderer::setOutputSize(int w, int h) {
   w = std::max(1, w), h = std::max(1, h);
   if (w == width_ && h == height_) return;
   if (frame_ == 0) eqw_stage_size(w, h);
-  width_ = w, height_ = h;
   dropCaches();
-  needFull_ = true;
+  outputSizeChanged(w, h);
+  budget_ = rasterBudgetFor(w, h);
 }
 
 void CanvasRenderer::artArrived() {
-  dropCaches();
-  needFull_ = true;
+  if (!hints_.empty()) planDirty_ = true;
 }
 
-void CanvasRenderer::setBackground(Color color) {
-  if (color == background_) return;
-  background_ = color;
-  needFull_ = true;
+// --- surfaces --------------------------------------------------------------------------
+
+SceneRenderer::Surface CanvasRenderer::beginFrame(const DamageRegion& damage) {
+  eqw_save(frame_);
+  eqw_set_transform(frame_, 1, 0, 0, 1, 0, 0);
+  eqw_path_begin(frame_);
+  for (const Rect& r : damage.rects()) eqw_path_rect(frame_, r.x, r.y, r.w, r.h);
+  eqw_clip(frame_);
+  eqw_fill_background(frame_, background_.r, background_.g, background_.b, background_.a);
+  layerDepth_ = 0;
+  return frame_;
 }
 
-int CanvasRenderer::groupCanvas(size_t depth, int w, int h) {
-  if (groups_.size() <= depth) groups_.resize(depth + 1);
-  Group& g = groups_[depth];
-  if (!g.canvas || g.w != w || g.h != h) {
-    if (g.canvas) eqw_canvas_free(g.canvas);
-    g = Group{eqw_canvas_new(w, h), w, h};
+void CanvasRenderer::endFrame() { eqw_restore(frame_); }
+
+SceneRenderer::Surface CanvasRenderer::openLayer(const PaintCtx& pc) {
+  if (layers_.size() <= layerDepth_) layers_.resize(layerDepth_ + 1);
+  Layer& l = layers_[layerDepth_++];
+  if (!l.canvas || l.w != pc.width || l.h != pc.height) {
+    if (l.canvas) eqw_canvas_free(l.canvas);
+    l = Layer{eqw_canvas_new(pc.width, pc.height), pc.width, pc.height};
   }
-  eqw_set_transform(g.canvas, 1, 0, 0, 1, 0, 0);
-  eqw_clear(g.canvas, 0, 0, w, h);
-  return g.canvas;
+  eqw_set_transform(l.canvas, 1, 0, 0, 1, 0, 0);
+  eqw_clear(l.canvas, 0, 0, l.w, l.h);
+  return l.canvas;
 }
 
-bool CanvasRenderer::render(const Stage& stage) {
-  if (width_ == 0) setOutputSize(static_cast<int>(std::lround(stage.stageWidth())), static_cast<int>(std::lround(stage.stageHeight())));
-  bool full = needFull_ || &stage != lastStage_;
-  if (!full && stage.revision() == lastRevision_) {
-    lastDamage_ = Rect{};
-    lastDamageRects_.clear();
-    stats_.piecesDrawn = stats_.cacheHits = stats_.cacheMisses = stats_.liveDraws = stats_.damageRects = 0;
-    return false;
-  }
-  ++frameNo_;
-  tracker_.update(stage, width_, height_, full);
-  lastStage_ = &stage;
-  lastRevision_ = stage.revision();
-  needFull_ = false;
+void CanvasRenderer::closeLayer(const PaintCtx& pc, Surface layer, double alpha, const Rect* clip) {
+  const int target = canvasOf(pc.target);
+  eqw_save(target);
+  if (clip) clipTo(target, *clip);
+  eqw_draw_canvas(target, canvasOf(layer), 0, 0, alpha, 0);
+  eqw_restore(target);
+  --layerDepth_;
+}
+
+void CanvasRenderer::closeMaskedLayer(const PaintCtx& pc, Surface content, Surface coverage, const Rect* clip) {
+  eqw_draw_canvas(canvasOf(content), canvasOf(coverage), 0, 0, 1, 1);
+  --layerDepth_;  // the coverage
+  closeLayer(pc, content, 1, clip);
+}
+
+void CanvasRenderer::pushClip(const PaintCtx& pc, const Rect& area, const Rect* within) {
+  const int target = canvasOf(pc.target);
+  eqw_save(target);
+  if (within) clipTo(target, *within);
+  clipTo(target, area);
+}
+
+void CanvasRenderer::popClip(const PaintCtx& pc) { eqw_restore(canvasOf(pc.target)); }
+
+// --- frames ----------------------------------------------------------------------------
+
+void CanvasRenderer::trackerUpdated() {
   for (auto it = filtered_.begin(); it != filtered_.end();) {
     if (!tracker_.record(it->first)) {
       it->second.release();
@@ -134,39 +174,74 @@ bool CanvasRenderer::render(const Stage& stage) {
       ++it;
     }
   }
-
-  stats_ = RenderStats{};
-  const DamageRegion& damage = tracker_.damage();
-  lastDamage_ = damage.bounds();
-  lastDamageRects_ = damage.rects();
-  stats_.damageRects = static_cast<int>(damage.rects().size());
-  if (damage.empty()) return false;
-
-  eqw_save(frame_);
-  eqw_set_transform(frame_, 1, 0, 0, 1, 0, 0);
-  eqw_path_begin(frame_);
-  for (const Rect& r : damage.rects()) eqw_path_rect(frame_, r.x, r.y, r.w, r.h);
-  eqw_clip(frame_);
-  eqw_fill_background(frame_, background_.r, background_.g, background_.b, background_.a);
-  groupDepth_ = 0;
-  paintNode(stage, PaintCtx{frame_, tracker_.deviceMatrix(), 1.0, true, Matrix{}, width_, height_});
-  eqw_restore(frame_);
-
-  trimRasters();
-  stats_.cacheBytes = rasterBytes_;
-  for (const auto& [o, e] : filtered_) stats_.cacheBytes += static_cast<size_t>(e.w) * e.h * 4 * 2;  // pixels and result
-  return true;
 }
 
-void CanvasRenderer::trimRasters() {
-  if (rasterBytes_ <= kRasterBudget) return;
+bool CanvasRenderer::artSettled(const DisplayObject& o, const SceneTracker::Record& rec) {
+  bool settled = true;
+  auto check = [&](const DisplayObject& leaf, bool cached, const LinearKey& linear) {
+    const SvgArt* svg = svgOf(leaf);
+    if (!svg || (cached && rasters_.count(keyOf(leaf, linear)))) return;
+    int handle = svgPieces().handleFor(*svg);
+    if (svgPieces().settled(handle)) return;
+    svgPieces().want(handle, ArtNeed::Now);
+    settled = false;
+  };
+  if (o.filters().empty()) {
+    check(o, rec.cached, rec.lastLinear);
+    return settled;
+  }
+  // A filtered object is one unit: its content is drawn afresh when it changes.
+  std::vector<const DisplayObject*> todo{&o};
+  while (!todo.empty()) {
+    const DisplayObject* n = todo.back();
+    todo.pop_back();
+    check(*n, false, {});
+    for (size_t i = 0; i < n->numChildren(); ++i) todo.push_back(n->childAt(i));
+  }
+  return settled;
+}
+
+bool CanvasRenderer::readyToPaint() {
+  waitingForArt_ = false;
+  if (!holdForArt_) return true;
+  const DamageRegion& damage = tracker_.damage();
+  bool settled = true;
+  for (const auto& [o, rec] : tracker_.records()) {
+    if (damage.intersects(rec.unit) && !artSettled(*o, rec)) settled = false;
+  }
+  waitingForArt_ = !settled;
+  return settled;
+}
+
+CanvasRenderer::RasterKeySet CanvasRenderer::keysOnScreen() const {
+  RasterKeySet out;
+  for (const auto& [o, rec] : tracker_.records()) {
+    if (!rec.cached || !o->filters().empty()) continue;
+    if (o->kind() == ObjectKind::Graphic || o->kind() == ObjectKind::Text) out.insert(keyOf(*o, rec.lastLinear));
+  }
+  return out;
+}
+
+void CanvasRenderer::framePainted() {
+  if (rasterBytes_ > budget_) {
+    RasterKeySet keep = keysOnScreen();
+    keep.insert(wanted_.begin(), wanted_.end());
+    trimRasters(keep, budget_ / 8 * 7);  // some slack, so not every frame trims
+  }
+  stats_.cacheBytes = rasterBytes_;
+  stats_.cacheBudget = budget_;
+  for (const auto& [o, e] : filtered_) stats_.cacheBytes += static_cast<size_t>(e.w) * e.h * 4 * 2;  // pixels and result
+}
+
+void CanvasRenderer::trimRasters(const RasterKeySet& keep, size_t target) {
+  if (rasterBytes_ <= target) return;
   std::vector<std::pair<uint64_t, RasterKey>> order;
   for (const auto& [k, r] : rasters_) {
-    if (r.lastUsed != frameNo_) order.emplace_back(r.lastUsed, k);
+    if (r.lastUsed != frameNo_ && !keep.count(k)) order.emplace_back(r.lastUsed, k);
   }
   std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [used, k] : order) {
-    if (rasterBytes_ <= kRasterBudget * 3 / 4) break;
+    if (rasterBytes_ <= target) break;
     auto it = rasters_.find(k);
     rasterBytes_ -= it->second.bytes;
     eqw_canvas_free(it->second.canvas);
@@ -174,128 +249,101 @@ void CanvasRenderer::trimRasters() {
   }
 }
 
-void CanvasRenderer::paintNode(const DisplayObject& o, const PaintCtx& pc, bool maskRoot) {
-  if (!maskRoot && !drawsAt(o, tracker_.masks())) return;
-  const SceneTracker::Record* rec = nullptr;
-  if (pc.main) {
-    rec = tracker_.record(&o);
-    if (!rec || !tracker_.damage().intersects(rec->subtree)) return;
-  }
-  const Matrix m = pc.m * o.localMatrix();
-  const double alpha = pc.alpha * o.alpha();
-  const DisplayObject* mask = maskRoot ? nullptr : o.mask();
-  if (!mask) {
-    if (!o.filters().empty()) {
-      paintFiltered(o, m, alpha, pc);
-    } else {
-      paintContent(o, m, alpha, o.numChildren() > 0 && o.alpha() < 1, pc, rec);
-    }
-    return;
-  }
-  // The content in a group, kept only where the mask draws, then put on the target.
-  int content = groupCanvas(groupDepth_++, pc.width, pc.height);
-  int coverage = groupCanvas(groupDepth_++, pc.width, pc.height);
-  PaintCtx inGroup = pc;
-  inGroup.target = content;
-  if (!o.filters().empty()) {
-    paintFiltered(o, m, alpha, inGroup);
-  } else {
-    paintContent(o, m, alpha, o.numChildren() > 0 && o.alpha() < 1, inGroup, rec);
-  }
-  Matrix parentToStage = mask->parent() ? mask->parent()->stageMatrix() : Matrix{};
-  PaintCtx maskCtx{coverage, pc.toTarget * tracker_.deviceMatrix() * parentToStage, 1.0, false, pc.toTarget,
-                   pc.width, pc.height};
-  paintNode(*mask, maskCtx, true);
-  eqw_draw_canvas(content, coverage, 0, 0, 1, 1);
-  eqw_save(pc.target);
-  if (rec) clipTo(pc.target, rec->subtree);
-  eqw_draw_canvas(pc.target, content, 0, 0, 1, 0);
-  eqw_restore(pc.target);
-  groupDepth_ -= 2;
-}
+// --- leaves ----------------------------------------------------------------------------
 
-void CanvasRenderer::paintContent(const DisplayObject& o, const Matrix& m, double alpha, bool grouped,
-                                  const PaintCtx& pc, const SceneTracker::Record* rec) {
-  PaintCtx child = pc;
-  child.m = m;
-  child.alpha = grouped ? 1.0 : alpha;
-  if (grouped) child.target = groupCanvas(groupDepth_++, pc.width, pc.height);
-  if (hasOwnArt(o)) paintLeaf(o, m, child.alpha, child, rec);
-  for (size_t i = 0; i < o.numChildren(); ++i) paintNode(*o.childAt(i), child);
-  if (grouped) {
-    eqw_save(pc.target);
-    if (rec) clipTo(pc.target, rec->subtree);
-    eqw_draw_canvas(pc.target, child.target, 0, 0, alpha, 0);
-    eqw_restore(pc.target);
-    --groupDepth_;
+int CanvasRenderer::makeRaster(const RasterKey& key, const LeafArt* art, const DisplayObject* o,
+                               const CachedPlacement& p, const Matrix& m, bool ahead) {
+  const int w = static_cast<int>(p.surface.w), h = static_cast<int>(p.surface.h);
+  const int raster = eqw_canvas_new(w, h);
+  setMatrix(raster, p.rasterMatrix(m));
+  const bool complete = art ? drawLeafArt(raster, *art) : drawArt(raster, *o);
+  if (!complete) {  // drawn without a piece still decoding: shown once, never kept
+    return -raster;
   }
-}
-
-void CanvasRenderer::drawArt(int canvas, const DisplayObject& o) {
-  if (o.kind() == ObjectKind::Graphic) {
-    const auto& g = static_cast<const Graphic&>(o);
-    if (const ShapeArt* s = g.shape()) drawShapeArt(canvas, *s);
-    if (const SvgArt* s = g.svg()) {
-      if (!s->bounds.empty && s->bounds.w > 0 && s->bounds.h > 0)
-        eqw_draw_svg(canvas, svgPieces().handleFor(*s), s->bounds.w, s->bounds.h);
-    }
-  } else if (o.kind() == ObjectKind::Text) {
-    const auto& t = static_cast<const TextField&>(o);
-    if (t.text().empty()) return;
-    const TextStyle& s = t.style();
-    int align = s.align == TextAlign::Center ? 1 : s.align == TextAlign::Right ? 2 : 0;
-    eqw_draw_text(canvas, t.text().c_str(), s.font.c_str(), s.size, s.bold, s.italic, s.color.r, s.color.g, s.color.b,
-                  s.color.a, align, s.wrap, s.lineSpacing, t.boxWidth(), t.boxHeight());
+  if (ahead) eqw_flush(raster);
+  std::shared_ptr<const void> pin;
+  if (art) {
+    pin = std::visit([](const auto& a) { return std::shared_ptr<const void>(a); }, *art);
+  } else if (o->kind() == ObjectKind::Graphic) {
+    pin = std::visit([](const auto& a) { return std::shared_ptr<const void>(a); }, static_cast<const Graphic&>(*o).art());
   }
+  const size_t bytes = static_cast<size_t>(w) * h * 4;
+  rasters_[key] = Raster{raster, bytes, frameNo_, std::move(pin), ahead};
+  rasterBytes_ += bytes;
+  return raster;
 }
 
 void CanvasRenderer::paintLeaf(const DisplayObject& o, const Matrix& m, double alpha, const PaintCtx& pc,
                                const SceneTracker::Record* rec) {
   if (!drawable(m)) return;
+  const int target = canvasOf(pc.target);
   const Rect own = o.contentBounds();
   if (rec && rec->cached) {
     if (!tracker_.damage().intersects(rec->unit)) return;
     CachedPlacement p = cachedPlacement(m, own);
-    RasterKey key;
-    if (o.kind() == ObjectKind::Graphic) {
-      const auto& g = static_cast<const Graphic&>(o);
-      key.art = g.shape() ? static_cast<const void*>(g.shape()) : static_cast<const void*>(g.svg());
-    } else {
-      key.textSig = ownArtSignature(o);
-    }
-    key.linear = LinearKey::of(m);
+    const RasterKey key = keyOf(o, LinearKey::of(m));
     auto found = rasters_.find(key);
     int raster;
     if (found != rasters_.end()) {
       ++stats_.cacheHits;
-      found->second.lastUsed = frameNo_;
-      raster = found->second.canvas;
+      Raster& r = found->second;
+      r.lastUsed = frameNo_;
+      if (r.ahead) ++stats_.prepared;
+      r.ahead = false;
+      raster = r.canvas;
     } else {
       ++stats_.cacheMisses;
-      int w = static_cast<int>(p.surface.w), h = static_cast<int>(p.surface.h);
-      raster = eqw_canvas_new(w, h);
-      setMatrix(raster, p.rasterMatrix(m));
-      drawArt(raster, o);
-      std::shared_ptr<const void> pin = o.kind() == ObjectKind::Graphic ? pinOf(static_cast<const Graphic&>(o)) : nullptr;
-      size_t bytes = static_cast<size_t>(w) * h * 4;
-      rasters_[key] = Raster{raster, bytes, frameNo_, std::move(pin)};
-      rasterBytes_ += bytes;
+      raster = makeRaster(key, nullptr, &o, p, m, false);
     }
     ++stats_.piecesDrawn;
-    eqw_draw_canvas(pc.target, raster, p.originX + p.surface.x, p.originY + p.surface.y, alpha, 0);
+    eqw_draw_canvas(target, std::abs(raster), p.originX + p.surface.x, p.originY + p.surface.y, alpha, 0);
+    if (raster < 0) eqw_canvas_free(-raster);
     return;
   }
   Rect bounds = rec ? rec->unit : livePlacement(m, own);
   if (rec && !tracker_.damage().intersects(bounds)) return;
   ++stats_.piecesDrawn;
   ++stats_.liveDraws;
-  eqw_save(pc.target);
-  clipTo(pc.target, bounds);  // damage tracking relies on nothing landing outside the bounds
-  setMatrix(pc.target, m);
-  eqw_set_alpha(pc.target, alpha);
-  drawArt(pc.target, o);
-  eqw_restore(pc.target);
+  if (rec && paintScaled(o, m, alpha, pc, bounds)) return;
+  eqw_save(target);
+  clipTo(target, bounds);  // damage tracking relies on nothing landing outside the bounds
+  setMatrix(target, m);
+  eqw_set_alpha(target, alpha);
+  drawArt(target, o);
+  eqw_restore(target);
 }
+
+bool CanvasRenderer::paintScaled(const DisplayObject& o, const Matrix& m, double alpha, const PaintCtx& pc,
+                                 const Rect& bounds) {
+  if (o.kind() != ObjectKind::Graphic) return false;
+  const void* art = leafArtOf(o);
+  const double scale = scaleOf(m);
+  constexpr double q = 65536.0;
+  const Raster* best = nullptr;
+  Matrix bestLinear;
+  double bestScore = 0;
+  for (const auto& [k, r] : rasters_) {
+    if (k.art != art) continue;
+    const Matrix linear{k.linear.a / q, k.linear.b / q, k.linear.c / q, k.linear.d / q, 0, 0};
+    const double s = scaleOf(linear);
+    if (!drawable(linear) || s * kMaxBlowUp < scale) continue;
+    // Nearest in scale, and one at least as big before a smaller one.
+    const double score = (s >= scale ? 0 : 1e6) + std::fabs(std::log(s / scale));
+    if (!best || score < bestScore) best = &r, bestLinear = linear, bestScore = score;
+  }
+  if (!best) return false;
+  // Raster pixels to the target: back to local units, then as this leaf stands.
+  const Matrix fromRaster = m * cachedPlacement(bestLinear, o.contentBounds()).rasterMatrix(bestLinear).inverted();
+  const int target = canvasOf(pc.target);
+  eqw_save(target);
+  clipTo(target, bounds);
+  eqw_draw_canvas_matrix(target, best->canvas, fromRaster.a, fromRaster.b, fromRaster.c, fromRaster.d, fromRaster.tx,
+                         fromRaster.ty, alpha);
+  eqw_restore(target);
+  return true;
+}
+
+// --- filtered objects ------------------------------------------------------------------
 
 int CanvasRenderer::renderContent(const DisplayObject& o, const CachedPlacement& p, const Matrix& m,
                                   const PaintCtx& pc) {
@@ -303,7 +351,7 @@ int CanvasRenderer::renderContent(const DisplayObject& o, const CachedPlacement&
   int canvas = eqw_canvas_new(w, h);
   Matrix shift{1, 0, 0, 1, -(p.originX + p.surface.x), -(p.originY + p.surface.y)};
   PaintCtx sub{canvas, Matrix{}, 1.0, false, shift * pc.toTarget, w, h};
-  // Groups inside are sized to this canvas; the depth goes on from the caller's.
+  // Layers inside are sized to this canvas; the depth goes on from the caller's.
   paintContent(o, p.rasterMatrix(m), 1.0, false, sub, nullptr);
   return canvas;
 }
@@ -327,14 +375,16 @@ void CanvasRenderer::paintFiltered(const DisplayObject& o, const Matrix& m, doub
     FilterEntry& e = filtered_[&o];
     uint64_t sig = contentSignature(o);
     LinearKey lk = LinearKey::of(m);
-    if (e.pixels.empty() || e.contentSig != sig || !(e.linear == lk)) {
+    // A filter whose reach changed needs a raster of another size or place.
+    const bool placed = e.w == w && e.h == h && e.x == p.surface.x && e.y == p.surface.y;
+    if (e.pixels.empty() || e.contentSig != sig || !(e.linear == lk) || !placed) {
       e.release();
       int content = renderContent(o, p, m, pc);
       e.pixels = readCanvasPixels(content, w, h);
       eqw_canvas_free(content);
       e.contentSig = sig;
       e.linear = lk;
-      e.w = w, e.h = h;
+      e.w = w, e.h = h, e.x = p.surface.x, e.y = p.surface.y;
       ++stats_.cacheMisses;
     }
     if (!e.result || e.filters != o.filters()) {
@@ -353,9 +403,11 @@ void CanvasRenderer::paintFiltered(const DisplayObject& o, const Matrix& m, doub
     owned = true;
   }
   ++stats_.piecesDrawn;
-  eqw_draw_canvas(pc.target, result, p.originX + p.surface.x, p.originY + p.surface.y, alpha, 0);
+  eqw_draw_canvas(canvasOf(pc.target), result, p.originX + p.surface.x, p.originY + p.surface.y, alpha, 0);
   if (owned) eqw_canvas_free(result);
 }
+
+// --- pictures for the page -------------------------------------------------------------
 
 Status CanvasRenderer::writePng(const std::string& path) const {
   if (!lastStage_) return Error{path, "nothing rendered yet"};

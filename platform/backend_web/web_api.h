@@ -24,6 +24,10 @@ void eqw_clear(int canvas, double x, double y, double w, double h);
 // destination only where `src` covers it.
 void eqw_draw_canvas(int dst, int src, double x, double y, double alpha, int op);
 
+// Draws `src` with the transform (a, b, c, d, e, f) from its pixels to the destination's.
+void eqw_draw_canvas_matrix(int dst, int src, double a, double b, double c, double d, double e, double f,
+                            double alpha);
+
 // --- paths and paint (in the current transform) ---------------------------------------
 void eqw_path_begin(int canvas);
 void eqw_path_move(int canvas, double x, double y);
@@ -42,10 +46,21 @@ void eqw_stroke(int canvas, double r, double g, double b, double a, double width
 
 // --- art ---------------------------------------------------------------------------
 // Registers an SVG element (empty id: the whole document) of a file in the page's file
-// system for decoding before the first frame; returns its handle.
+// system; returns its handle. Nothing is decoded until it is wanted.
 int eqw_svg_piece(const char* file, const char* elementId, double x, double y, double w, double h);
+// Queues the piece for decoding; `need` 0 (a frame waits for it) goes before 1 (the player
+// can reach it next) and 2 (the rest of a movie). The page calls eq_web_art_arrived when
+// pieces finish.
+void eqw_svg_want(int piece, int need);
+// Whether the piece is decoded, or failed (it then draws nothing; the page logged why).
+int eqw_svg_settled(int piece);
+// Lets the decoded picture go; wanted again, it decodes again.
+void eqw_svg_release(int piece);
 // Draws a registered piece filling (0, 0, w, h); false while it is not decoded.
 int eqw_draw_svg(int canvas, int piece, double w, double h);
+// Makes the browser rasterise what was drawn into the canvas now rather than when it is
+// first shown (art made ahead of time).
+void eqw_flush(int canvas);
 // Lays text out in a w x h box, clipped to it (align: 0 left, 1 centre, 2 right).
 void eqw_draw_text(int canvas, const char* text, const char* family, double size, int bold, int italic,
                    double r, double g, double b, double a, int align, int wrap, double lineSpacing, double w,
@@ -65,6 +80,8 @@ void eqw_open_url(const char* url);
 int eqw_audio_running();
 void eqw_set_cursor(int hand);
 void eqw_audio_idle(int idle);
+// The hosted movie's first frame is on the page (start-up and tap-to-title figures).
+void eqw_note_shown(const char* movie);
 
 // --- local storage -------------------------------------------------------------------
 // Each returns 1 on success, 0 when the browser refused (storage full or switched off).

@@ -10,6 +10,7 @@
 #include "platform/backend_web/web_api.h"
 #include "platform/base/log.h"
 #include "platform/base/value_json.h"
+#include "platform/movie/movie_data.h"
 
 namespace eq {
 namespace {
@@ -17,6 +18,22 @@ WebBackend* current = nullptr;
 // A frame may run this much before its due time, so animation frames on a 60 Hz grid
 // keep the stage's rate on average instead of falling a whole grid step behind.
 constexpr double kFrameSlackMs = 4;
+// Work ahead on a still screen, per animation frame: a small part of a 60 Hz frame, so
+// a tap is still answered at once.
+constexpr double kAheadSliceMs = 5;
+
+// The handles of a movie's SVG pieces, sorted.
+std::vector<int> piecesOf(const MovieData& movie) {
+  std::vector<int> out;
+  for (const auto& [name, symbol] : movie.symbols) {
+    if (symbol.svg) out.push_back(svgPieces().handleFor(*symbol.svg));
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+bool holds(const std::vector<int>& sorted, int handle) { return std::binary_search(sorted.begin(), sorted.end(), handle); }
 }  // namespace
 
 WebBackend* webBackend() { return current; }
@@ -27,6 +44,10 @@ void WebBackend::attach(Runtime& rt) {
   rt_ = &rt;
   current = this;
   frameDue_ = rt.clock().now();
+  if (MovieContext* root = rt.rootContext()) {
+    rootPieces_ = piecesOf(root->movie());
+    for (int h : rootPieces_) svgPieces().want(h, ArtNeed::Now);
+  }
   if (scripted_) {
     ScreenshotFn shot = [this](const Stage& stage, const std::string& path) -> Status {
       int w = std::max(1, static_cast<int>(std::lround(stage.stageWidth())));
@@ -37,12 +58,35 @@ void WebBackend::attach(Runtime& rt) {
   }
 }
 
+void WebBackend::followHostedMovie() {
+  MovieContext* hosted = rt_->hostedContext();
+  if (hosted == rt_->rootContext()) hosted = nullptr;
+  const uint64_t id = hosted ? hosted->id() : 0;
+  if (id == hostedId_) return;
+  hostedId_ = id;
+  std::vector<int> now = hosted ? piecesOf(hosted->movie()) : std::vector<int>{};
+  for (int h : gamePieces_) {
+    if (!holds(now, h) && !holds(rootPieces_, h)) svgPieces().release(h);
+  }
+  // The frames on screen ask for theirs first (ArtNeed::Now); the rest follows in the background.
+  for (int h : now) svgPieces().want(h, ArtNeed::Later);
+  gamePieces_ = std::move(now);
+  notShownYet_ = hosted ? hosted->movie().name : "";
+}
+
 void WebBackend::draw() {
   if (!rt_ || cssW_ <= 0) return;
+  followHostedMovie();
   renderer_.render(rt_->stage());
+  if (!notShownYet_.empty() && !renderer_.waitingForArt()) {
+    eqw_note_shown(notShownYet_.c_str());
+    notShownYet_.clear();
+  }
   bool hand = rt_->stage().wantsHandCursor();
   if (hand != handShown_) eqw_set_cursor(handShown_ = hand);
 }
+
+void WebBackend::artArrived() { renderer_.artArrived(); }
 
 double WebBackend::tick() {
   if (!rt_) return -2;
@@ -50,6 +94,12 @@ double WebBackend::tick() {
   if (scripted_) {
     draw();
     return -2;
+  }
+  // A frame whose art is still decoding is not over: as behind a slow frame on the desktop,
+  // nothing runs and input waits until it is drawn. The page wakes the loop when art arrives.
+  if (renderer_.waitingForArt()) {
+    draw();
+    if (renderer_.waitingForArt()) return -2;
   }
   auto moving = [&rt] { return rt.needsFrames() || !rt.mixer().channels().empty(); };
   TimeMs now = rt.clock().now();
@@ -66,6 +116,10 @@ double WebBackend::tick() {
   draw();
   if (moving()) return -1;
   frameDue_ = rt.clock().now();
+  if (renderer_.workingAhead() && !renderer_.waitingForArt()) {
+    renderer_.workAhead(kAheadSliceMs);
+    if (renderer_.workingAhead()) return -1;
+  }
   timerAt = rt.nextTimerTime();
   if (timerAt < 0) return -2;
   return std::max(0.0, timerAt - rt.clock().now());
@@ -99,6 +153,13 @@ void WebBackend::pointer(int kind, double x, double y, bool touch) {
   }
 }
 
+void WebBackend::wheel(double x, double y, double notches) {
+  if (!rt_ || cssW_ <= 0 || cssH_ <= 0 || !std::isfinite(notches)) return;
+  const Stage& stage = rt_->stage();
+  Point p{x * stage.stageWidth() / cssW_, y * stage.stageHeight() / cssH_};
+  rt_->pointerWheel(p, notches);
+}
+
 void WebBackend::resize(double cssW, double cssH, double ratio) {
   cssW_ = cssW, cssH_ = cssH;
   int w = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
@@ -127,6 +188,8 @@ const std::string& WebBackend::driverLine(const std::string& line) {
   reply_ = driverOut_.str();
   reply_ += s ? std::string("ok") : "error: " + s.error().message();
   draw();
+  // Between lines as on a still screen: a slice of work ahead.
+  if (renderer_.workingAhead()) renderer_.workAhead(kAheadSliceMs);
   return reply_;
 }
 
@@ -138,11 +201,26 @@ EMSCRIPTEN_KEEPALIVE double eq_web_tick() { return eq::current ? eq::current->ti
 EMSCRIPTEN_KEEPALIVE void eq_web_pointer(int kind, double x, double y, int touch) {
   if (eq::current) eq::current->pointer(kind, x, y, touch != 0);
 }
+EMSCRIPTEN_KEEPALIVE void eq_web_wheel(double x, double y, double notches) {
+  if (eq::current) eq::current->wheel(x, y, notches);
+}
 EMSCRIPTEN_KEEPALIVE void eq_web_resize(double cssW, double cssH, double ratio) {
   if (eq::current) eq::current->resize(cssW, cssH, ratio);
 }
 EMSCRIPTEN_KEEPALIVE void eq_web_art_arrived() {
-  if (eq::current) eq::current->renderer().artArrived();
+  if (eq::current) eq::current->artArrived();
+}
+// The renderer's counters from its last frame, as JSON (tests and figures).
+EMSCRIPTEN_KEEPALIVE const char* eq_web_render_stats() {
+  static std::string reply;
+  if (!eq::current) return "{}";
+  const eq::RenderStats s = eq::current->renderer().stats();
+  nlohmann::json j = {{"piecesDrawn", s.piecesDrawn}, {"cacheHits", s.cacheHits}, {"cacheMisses", s.cacheMisses},
+                      {"liveDraws", s.liveDraws}, {"cacheBytes", s.cacheBytes}, {"cacheBudget", s.cacheBudget},
+                      {"prepared", s.prepared}, {"waitingForArt", eq::current->renderer().waitingForArt()},
+                      {"workingAhead", eq::current->renderer().workingAhead()}};
+  reply = j.dump();
+  return reply.c_str();
 }
 EMSCRIPTEN_KEEPALIVE void eq_web_active(int active) {
   if (eq::current) eq::current->setActive(active != 0);

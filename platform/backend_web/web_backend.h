@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/backend_web/canvas_renderer.h"
 #include "platform/backend_web/web_audio_output.h"
@@ -29,7 +30,8 @@ class WebBackend {
   bool scripted() const { return scripted_; }
   Runtime* runtime() const { return rt_; }
 
-  // Hands the running runtime to the page's loop. Lives as long as the page.
+  // Hands the running runtime to the page's loop. Lives as long as the page. The root
+  // movie's art is asked for at once; the page decodes it before the first frame.
   void attach(Runtime& runtime);
 
   // --- what the page calls ------------------------------------------------------------
@@ -38,13 +40,19 @@ class WebBackend {
   double tick();
   // kind: 0 move, 1 down, 2 up, 3 leave; x, y in CSS pixels of the stage element.
   void pointer(int kind, double x, double y, bool touch);
+  // The wheel turned `notches` (positive toward the user) at x, y in CSS pixels.
+  void wheel(double x, double y, double notches);
   void resize(double cssWidth, double cssHeight, double pixelRatio);
   void setActive(bool active);
   // One driver line; the reply is its output lines, then "ok" or "error: ...".
   const std::string& driverLine(const std::string& line);
+  // SVG pieces finished decoding.
+  void artArrived();
 
  private:
   void draw();
+  // A game loaded or unloaded: its art is asked for, and the last one's let go.
+  void followHostedMovie();
 
   bool scripted_;
   WebDeviceServices device_;
@@ -57,6 +65,9 @@ class WebBackend {
   int driverLineNo_ = 0;
   double cssW_ = 0, cssH_ = 0;
   double frameDue_ = 0;
+  uint64_t hostedId_ = 0;
+  std::vector<int> rootPieces_, gamePieces_;  // sorted handles
+  std::string notShownYet_;  // a hosted movie whose first frame is still to be drawn
   bool active_ = true;
   bool fingerDown_ = false;
   bool handShown_ = false;

@@ -5,10 +5,14 @@ var EqWebLibrary = {
   $EQW: {
     canvases: [null],  // 0: the stage canvas, set by the shell
     freeIds: [],
-    pieces: [],        // decoded SVG pieces: {img, ready}
-    pending: [],       // decodes the first frame waits for
-    docs: {},          // parsed SVG documents by file
-    fontFaces: '',     // @font-face rules embedded into SVG pieces that hold text
+    pieces: [],        // SVG pieces by handle: {file, id, box, state, need, img}
+    queue: [],         // handles waiting to be decoded
+    decoding: 0,       // decodes under way
+    settledWaiters: [],  // resolves for Module.eqArtSettled
+    arrivalSoon: false,
+    asked: 0,          // pieces asked for so far: their order among equals
+    docs: {},          // parsed SVG documents by file, while any of their pieces is held
+    fontFaces: [],     // {family, rule}: @font-face rules embedded into SVG pieces that hold text
     shots: {},         // driver screenshots: path -> PNG data URL
     textWarned: false,
     contexts: [],      // each canvas's 2D context, looked up once
@@ -47,10 +51,107 @@ var EqWebLibrary = {
         }
         body += inner;
       }
-      var style = /<(text|tspan)\b/.test(body) && EQW.fontFaces ? '<style>' + EQW.fontFaces + '</style>' : '';
+      var style = /<(text|tspan)\b/.test(body) ? EQW.faceRules(body) : '';
       return '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="' + w +
              '" height="' + h + '" viewBox="' + x + ' ' + y + ' ' + w + ' ' + h + '" preserveAspectRatio="none">' +
              style + body + '</svg>';
+    },
+    // The @font-face rules of the families a piece names (all of them if it names none),
+    // so each piece carries only the faces it draws with.
+    faceRules: function (body) {
+      var named = EQW.fontFaces.filter(function (f) { return body.indexOf(f.family) >= 0; });
+      var faces = named.length ? named : EQW.fontFaces;
+      return faces.length ? '<style>' + faces.map(function (f) { return f.rule; }).join('') + '</style>' : '';
+    },
+    // Decoding takes the page's one thread, tens of milliseconds a piece. What a frame waits
+    // for or the player can reach next goes first, a few at a time; the rest of a movie one
+    // at a time when the page is idle, so frames and taps keep their turn.
+    kDecodesAtOnce: 3,
+    kLater: 2,
+    idleAsked: false,
+    pump: function () {
+      while (EQW.queue.length) {
+        var best = EQW.mostPressing();
+        var piece = EQW.pieces[EQW.queue[best]];
+        // (unless something waits for the queue to empty: then the rest goes at full pace too)
+        if (piece.need >= EQW.kLater && !EQW.settledWaiters.length) {
+          if (EQW.decoding > 0 || EQW.idleAsked) break;
+          if (window.requestIdleCallback) {
+            EQW.idleAsked = true;
+            requestIdleCallback(EQW.pumpLater, {timeout: 1000});
+            break;
+          }
+        } else if (EQW.decoding >= EQW.kDecodesAtOnce) {
+          break;
+        }
+        EQW.queue.splice(best, 1);
+        EQW.decode(piece);
+      }
+      if (EQW.decoding === 0 && EQW.queue.length === 0) {
+        var waiters = EQW.settledWaiters;
+        EQW.settledWaiters = [];
+        waiters.forEach(function (w) { w(); });
+      }
+    },
+    // The queue's index of the piece to decode next: most pressing, then first asked for.
+    mostPressing: function () {
+      var best = 0;
+      for (var i = 1; i < EQW.queue.length; ++i) {
+        var a = EQW.pieces[EQW.queue[i]], b = EQW.pieces[EQW.queue[best]];
+        if (a.need < b.need || (a.need === b.need && a.asked < b.asked)) best = i;
+      }
+      return best;
+    },
+    // One piece of the rest, from an idle callback.
+    pumpLater: function () {
+      EQW.idleAsked = false;
+      if (EQW.decoding === 0 && EQW.queue.length) EQW.decode(EQW.pieces[EQW.queue.splice(EQW.mostPressing(), 1)[0]]);
+      EQW.pump();
+    },
+    decode: function (piece) {
+      var svg = null;
+      try {
+        svg = EQW.pieceSvg(piece.file, piece.id, piece.box[0], piece.box[1], piece.box[2], piece.box[3]);
+        if (svg === null) console.warn('svg art: ' + piece.file + ': no element with id \'' + piece.id + '\'; it draws nothing');
+      } catch (e) {
+        console.warn('svg art: ' + piece.file + ': cannot be read (' + e + '); its pieces draw nothing');
+      }
+      if (svg === null) {
+        piece.state = 'failed';
+        EQW.arrived();
+        return;
+      }
+      piece.state = 'decoding';
+      ++EQW.decoding;
+      var img = new Image();
+      var url = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
+      img.src = url;
+      var done = function (ok) {
+        URL.revokeObjectURL(url);  // the decoded image keeps what it needs
+        --EQW.decoding;
+        if (piece.state === 'decoding') {
+          piece.state = ok ? 'ready' : 'failed';
+          piece.img = ok ? img : null;
+          if (!ok) console.warn('svg art: ' + piece.name + ' could not be decoded; it draws nothing');
+        }
+        EQW.arrived();
+        EQW.pump();
+      };
+      img.decode().then(function () { done(true); }, function () { done(false); });
+    },
+    // Tells the app, once for the pieces that settled together, that art arrived (at once:
+    // a timer could wait behind the page's other work).
+    arrived: function () {
+      if (EQW.arrivalSoon) return;
+      EQW.arrivalSoon = true;
+      Promise.resolve().then(function () {
+        EQW.arrivalSoon = false;
+        if (Module.eqArtArrived) Module.eqArtArrived();
+      });
+    },
+    // Whether any piece of the file is held, so its parsed document is worth keeping.
+    fileInUse: function (file) {
+      return EQW.pieces.some(function (p) { return p.file === file && p.state !== 'idle'; });
     },
     // Greedy line breaking at spaces, and inside words too long for a line.
     wrapLines: function (ctx, text, width, wrap) {
@@ -95,12 +196,13 @@ var EqWebLibrary = {
   eqw_attach_stage: function () {
     EQW.canvases[0] = Module.canvas;
     EQW.contexts[0] = null;
-    EQW.fontFaces = Module.eqFontFaces || '';
-    // Settles when every piece handed over so far is decoded (or failed).
-    Module.eqArtDecoded = function () {
-      var batch = EQW.pending;
-      EQW.pending = [];
-      return Promise.all(batch);
+    EQW.fontFaces = Module.eqFontFaces || [];
+    // Settles when no piece is waiting to be decoded or decoding.
+    Module.eqArtSettled = function () {
+      return new Promise(function (resolve) {
+        EQW.settledWaiters.push(resolve);
+        EQW.pump();
+      });
     };
   },
   eqw_canvas_new__deps: ['$EQW'],
@@ -164,6 +266,16 @@ var EqWebLibrary = {
     ctx.restore();
   },
 
+  eqw_draw_canvas_matrix__deps: ['$EQW'],
+  eqw_draw_canvas_matrix: function (dst, src, a, b, c, d, e, f, alpha) {
+    var ctx = EQW.ctx(dst);
+    ctx.save();
+    ctx.setTransform(a, b, c, d, e, f);
+    ctx.globalAlpha = alpha;
+    ctx.drawImage(EQW.canvases[src], 0, 0);
+    ctx.restore();
+  },
+
   eqw_path_begin__deps: ['$EQW'],
   eqw_path_begin: function (id) { EQW.ctx(id).beginPath(); },
   eqw_path_move__deps: ['$EQW'],
@@ -215,34 +327,47 @@ var EqWebLibrary = {
   eqw_svg_piece__deps: ['$EQW'],
   eqw_svg_piece: function (filePtr, idPtr, x, y, w, h) {
     var file = UTF8ToString(filePtr), id = UTF8ToString(idPtr);
-    var handle = EQW.pieces.length;
-    var piece = {img: null, ready: false, name: file + '#' + id};
-    EQW.pieces.push(piece);
-    var svg = null;
-    try {
-      svg = EQW.pieceSvg(file, id, x, y, w, h);
-    } catch (e) {
-      console.warn('svg art: ' + file + ': cannot be read (' + e + '); its pieces draw nothing');
+    EQW.pieces.push({file: file, id: id, box: [x, y, w, h], name: file + '#' + id, state: 'idle', need: 3, asked: 0,
+                     img: null});
+    return EQW.pieces.length - 1;
+  },
+  eqw_svg_want__deps: ['$EQW'],
+  eqw_svg_want: function (handle, need) {
+    var piece = EQW.pieces[handle];
+    if (!piece || piece.state === 'ready' || piece.state === 'failed' || piece.state === 'decoding') return;
+    if (piece.state === 'idle') {
+      piece.state = 'queued';
+      piece.asked = ++EQW.asked;
+      EQW.queue.push(handle);
     }
-    if (svg === null) {
-      if (id) console.warn('svg art: ' + file + ': no element with id \'' + id + '\'');
-      return handle;
-    }
-    var img = new Image();
-    img.src = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
-    piece.img = img;
-    EQW.pending.push(img.decode().then(function () { piece.ready = true; }, function () {
-      console.warn('svg art: ' + piece.name + ' could not be decoded; it draws nothing');
-    }));
-    return handle;
+    piece.need = Math.min(piece.need, need);
+    EQW.pump();
+  },
+  eqw_svg_settled__deps: ['$EQW'],
+  eqw_svg_settled: function (handle) {
+    var piece = EQW.pieces[handle];
+    return !piece || piece.state === 'ready' || piece.state === 'failed' ? 1 : 0;
+  },
+  eqw_svg_release__deps: ['$EQW'],
+  eqw_svg_release: function (handle) {
+    var piece = EQW.pieces[handle];
+    if (!piece) return;
+    if (piece.state === 'queued') EQW.queue.splice(EQW.queue.indexOf(handle), 1);
+    piece.state = 'idle';  // a decode under way finds this and lets its image go
+    piece.need = 3;
+    piece.img = null;
+    if (!EQW.fileInUse(piece.file)) delete EQW.docs[piece.file];
+    EQW.pump();
   },
   eqw_draw_svg__deps: ['$EQW'],
   eqw_draw_svg: function (id, handle, w, h) {
     var piece = EQW.pieces[handle];
-    if (!piece || !piece.ready) return 0;
+    if (!piece || !piece.img) return 0;
     EQW.ctx(id).drawImage(piece.img, 0, 0, w, h);
     return 1;
   },
+  eqw_flush__deps: ['$EQW'],
+  eqw_flush: function (id) { EQW.ctx(id).getImageData(0, 0, 1, 1); },
   eqw_draw_text__deps: ['$EQW'],
   eqw_draw_text: function (id, textPtr, familyPtr, size, bold, italic, r, g, b, a, align, wrap, spacing, w, h) {
     var ctx = EQW.ctx(id);
@@ -303,6 +428,9 @@ var EqWebLibrary = {
   eqw_audio_running: function () { return Module.eqAudioRunning && Module.eqAudioRunning() ? 1 : 0; },
   eqw_audio_idle: function (idle) {
     if (Module.eqAudioIdle) Module.eqAudioIdle(!!idle);
+  },
+  eqw_note_shown: function (moviePtr) {
+    if (Module.eqShown) Module.eqShown(UTF8ToString(moviePtr));
   },
 
   // Bytes are kept one to a character, so any file survives the trip unchanged.

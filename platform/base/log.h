@@ -30,6 +30,14 @@ class Log {
   static std::string lastLine();
 };
 
+// Outside text (a name, a key, a path, a library's message) made safe for one line of a
+// message: trailing line breaks dropped, control characters escaped (\n, \t, \x1b, and
+// the C1 codes as \u0085), bytes that are not UTF-8 as \xNN; everything else kept.
+std::string oneLine(std::string_view text);
+// Outside text in single quotes for a message, escaped as oneLine() does and with \\ and
+// \' escaped too, cut after `maxBytes` ("...").
+std::string quoteForLog(std::string_view text, std::size_t maxBytes = 80);
+
 namespace detail {
 template <typename... Args>
 std::string concat(const Args&... args) {

@@ -1,6 +1,7 @@
 #pragma once
 // What leaf objects draw: vector shapes, SVG art, text styles and filters.
 // Plain data, shared and immutable once a movie is loaded; the renderer caches by address.
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,10 @@ struct ShapeArt {
   std::vector<ShapePrimitive> items;
   Rect bounds;  // local bounds, strokes included
 };
+
+// The most the app reads of one SVG document (the parser checks it, the renderer
+// enforces it when it reads the file).
+inline constexpr std::size_t kMaxSvgFileBytes = 16u << 20;
 
 struct SvgArt {
   std::string file;       // resolved path of the SVG document

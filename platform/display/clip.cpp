@@ -173,14 +173,6 @@ void Clip::finishArrival(std::vector<WeakRef<Clip>>& newborn) {
   }
 }
 
-size_t Clip::insertionIndexFor(size_t placementIndex) const {
-  for (size_t j = placementIndex; j-- > 0;) {
-    DisplayObject* o = slots_[j].object.get();
-    if (o && o->parent() == this) return static_cast<size_t>(childIndex(o)) + 1;
-  }
-  return 0;
-}
-
 namespace {
 // Index of the keyframe in force at `frame` (-1 before the first).
 int keyIndexAt(const Placement& p, int frame) {
@@ -190,24 +182,38 @@ int keyIndexAt(const Placement& p, int frame) {
 }
 }  // namespace
 
+// Linear in the number of placements and children, however many there are: children
+// that leave go in one pass over the child list, new ones join in another.
 std::vector<WeakRef<Clip>> Clip::syncChildren(int fromFrame, int frame) {
   std::vector<WeakRef<Clip>> made;
   const auto& placements = timeline_->placements;
   Stage* st = stage();
+  auto placedHere = [this](PlacedSlot& slot) {
+    DisplayObject* obj = slot.object.get();
+    return obj && obj->parent() == this ? obj : nullptr;  // code may have taken it elsewhere
+  };
+  std::vector<DisplayObject*> leaving;
   for (size_t i = 0; i < placements.size(); ++i) {
     const Placement& p = placements[i];
+    if (p.from <= frame && frame <= p.to) continue;
+    if (DisplayObject* obj = placedHere(slots_[i])) leaving.push_back(obj);
+    slots_[i] = PlacedSlot{};
+  }
+  if (!leaving.empty()) {
+    for (auto& gone : removeChildren(leaving)) discard(std::move(gone), st);
+  }
+  // Each new child goes right after the nearest earlier placed child that is here (or
+  // back-most), so the stacking follows the placements even around children added by code.
+  std::vector<Insertion> joining;
+  DisplayObject* anchor = nullptr;
+  for (size_t i = 0; i < placements.size(); ++i) {
+    const Placement& p = placements[i];
+    if (p.from > frame || frame > p.to) continue;
     PlacedSlot& slot = slots_[i];
-    bool inSpan = p.from <= frame && frame <= p.to;
-    DisplayObject* obj = slot.object.get();
-    if (obj && obj->parent() != this) obj = nullptr;  // code took it elsewhere
-    if (!inSpan) {
-      if (obj) discard(removeChild(obj), st);
-      slot = PlacedSlot{};
-      continue;
-    }
-    if (obj) {
+    if (DisplayObject* obj = placedHere(slot)) {
       // A jump may pass over keyframes: apply whichever one now governs.
       if (p.keyAt(frame) || keyIndexAt(p, frame) != keyIndexAt(p, fromFrame)) p.propsAt(frame).applyTo(*obj);
+      anchor = obj;
       continue;
     }
     if (slot.made || !factory_) continue;  // removed by code while its span lasts
@@ -221,11 +227,14 @@ std::vector<WeakRef<Clip>> Clip::syncChildren(int fromFrame, int frame) {
     }
     p.propsAt(frame).applyTo(*instance);
     Clip* asClip = instance->kind() == ObjectKind::Clip ? static_cast<Clip*>(instance.get()) : nullptr;
-    if (asClip) asClip->timelinePlaced_ = true;
+    if (asClip) {
+      asClip->timelinePlaced_ = true;
+      made.emplace_back(asClip);
+    }
     slot.object = WeakRef<DisplayObject>(instance.get());
-    addChildAt(std::move(instance), insertionIndexFor(i));
-    if (asClip) made.emplace_back(asClip);
+    joining.push_back({anchor, std::move(instance)});  // after the ones before it on this anchor
   }
+  insertChildren(std::move(joining));
   return made;
 }
 

@@ -88,7 +88,6 @@ class Clip : public DisplayObject {
   std::vector<WeakRef<Clip>> syncChildren(int fromFrame, int frame);
   void runScript(int frame);
   void finishArrival(std::vector<WeakRef<Clip>>& newborn);
-  size_t insertionIndexFor(size_t placementIndex) const;
 
   std::shared_ptr<const Timeline> timeline_;
   InstanceFactory* factory_;

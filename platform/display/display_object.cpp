@@ -1,6 +1,7 @@
 #include "platform/display/display_object.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/display/stage.h"
 
@@ -88,6 +89,73 @@ std::unique_ptr<DisplayObject> DisplayObject::removeChild(DisplayObject* child) 
     }
   }
   return nullptr;
+}
+
+std::vector<std::unique_ptr<DisplayObject>> DisplayObject::removeChildren(const std::vector<DisplayObject*>& which) {
+  std::unordered_map<const DisplayObject*, size_t> wanted;  // object -> its place in `which`
+  wanted.reserve(which.size());
+  for (size_t i = 0; i < which.size(); ++i) wanted.emplace(which[i], i);
+  std::vector<std::unique_ptr<DisplayObject>> out(which.size());
+  size_t kept = 0;
+  for (auto& child : children_) {
+    auto it = wanted.find(child.get());
+    if (it == wanted.end()) {
+      children_[kept++] = std::move(child);
+    } else {
+      child->parent_ = nullptr;
+      out[it->second] = std::move(child);
+    }
+  }
+  if (kept != children_.size()) {
+    children_.resize(kept);
+    markChanged();
+  }
+  return out;
+}
+
+void DisplayObject::insertChildren(std::vector<Insertion> insertions) {
+  if (insertions.empty()) return;
+  // Where each anchor's run of insertions starts; runs of one anchor are kept together.
+  std::unordered_map<const DisplayObject*, std::vector<size_t>> after;
+  for (size_t i = 0; i < insertions.size(); ++i) after[insertions[i].anchor].push_back(i);
+  std::vector<std::unique_ptr<DisplayObject>> merged;
+  merged.reserve(children_.size() + insertions.size());
+  std::vector<DisplayObject*> added;
+  added.reserve(insertions.size());
+  auto takeRun = [&](const DisplayObject* anchor) {
+    auto it = after.find(anchor);
+    if (it == after.end()) return;
+    for (size_t i : it->second) {
+      added.push_back(insertions[i].child.get());
+      merged.push_back(std::move(insertions[i].child));
+    }
+    after.erase(it);
+  };
+  takeRun(nullptr);
+  for (auto& child : children_) {
+    const DisplayObject* anchor = child.get();
+    merged.push_back(std::move(child));
+    takeRun(anchor);
+  }
+  for (auto& insertion : insertions) {  // anchors that left: on top, in order
+    if (insertion.child) {
+      added.push_back(insertion.child.get());
+      merged.push_back(std::move(insertion.child));
+    }
+  }
+  children_ = std::move(merged);
+  std::vector<WeakRef<DisplayObject>> joined;
+  joined.reserve(added.size());
+  for (DisplayObject* child : added) {
+    child->parent_ = this;
+    joined.emplace_back(child);
+  }
+  markChanged();
+  if (!stage()) return;
+  // As attachTo does for one; what these calls run may change the tree.
+  for (const auto& ref : joined) {
+    if (DisplayObject* child = ref.get(); child && child->parent_ == this) child->onAddedToStage();
+  }
 }
 
 void DisplayObject::setChildIndex(DisplayObject* child, size_t index) {

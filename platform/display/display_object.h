@@ -52,6 +52,18 @@ class DisplayObject : public EventTarget {
   T* add(std::unique_ptr<T> child) { return static_cast<T*>(addChild(std::move(child))); }
   // Detaches and returns ownership; null if not a child.
   std::unique_ptr<DisplayObject> removeChild(DisplayObject* child);
+  // Detaches many children in one pass over the list; returns them in the order asked
+  // (null for any that is not a child).
+  std::vector<std::unique_ptr<DisplayObject>> removeChildren(const std::vector<DisplayObject*>& which);
+  // A new child to go right after `anchor` (a child of this), or at the back-most place
+  // when `anchor` is null.
+  struct Insertion {
+    DisplayObject* anchor;
+    std::unique_ptr<DisplayObject> child;
+  };
+  // Adds them in one pass over the list: children with the same anchor in the given
+  // order. One whose anchor is no longer a child goes on top.
+  void insertChildren(std::vector<Insertion> insertions);
   // Moves an existing child to another stacking position.
   void setChildIndex(DisplayObject* child, size_t index);
   // Moves `child` from its parent into this object on top, keeping ownership inside the tree.

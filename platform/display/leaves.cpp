@@ -35,4 +35,30 @@ void TextField::setColor(Color c) {
   markChanged();
 }
 
+std::unique_ptr<Graphic> makeBox(double w, double h, double radius, Color fill, std::optional<Color> stroke,
+                                 double strokeWidth) {
+  auto art = std::make_shared<ShapeArt>();
+  ShapePrimitive p;
+  p.kind = radius > 0 ? ShapePrimitive::Kind::RoundRect : ShapePrimitive::Kind::Rect;
+  p.box = Rect::of(0, 0, w, h);
+  p.radius = radius;
+  p.paint.fill = fill;
+  p.paint.stroke = stroke;
+  p.paint.strokeWidth = strokeWidth;
+  art->items.push_back(p);
+  double pad = stroke ? strokeWidth / 2 : 0;
+  art->bounds = Rect::of(-pad, -pad, w + 2 * pad, h + 2 * pad);
+  return std::make_unique<Graphic>(Graphic::Art(std::shared_ptr<const ShapeArt>(std::move(art))));
+}
+
+std::unique_ptr<TextField> makeLabel(std::string text, double w, double h, double size, Color color, bool bold,
+                                     TextAlign align) {
+  TextStyle style;
+  style.size = size;
+  style.color = color;
+  style.bold = bold;
+  style.align = align;
+  return std::make_unique<TextField>(std::move(text), style, w, h);
+}
+
 }  // namespace eq

@@ -2,6 +2,7 @@
 // Drawing leaves. They are art, not input targets: a hit on a leaf makes its nearest
 // container the target, as a person expects when tapping a picture of a button.
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -57,5 +58,12 @@ class HitArea final : public DisplayObject {
  private:
   Rect box_;
 };
+
+// Panels the platform draws itself (demo ads, notes), without a movie: a w x h box,
+// rounded by `radius`, filled and optionally outlined; and a line of text in a w x h box.
+std::unique_ptr<Graphic> makeBox(double w, double h, double radius, Color fill, std::optional<Color> stroke = {},
+                                 double strokeWidth = 2);
+std::unique_ptr<TextField> makeLabel(std::string text, double w, double h, double size, Color color, bool bold,
+                                     TextAlign align = TextAlign::Center);
 
 }  // namespace eq

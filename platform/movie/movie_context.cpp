@@ -38,6 +38,18 @@ std::unique_ptr<DisplayObject> MovieContext::createInstance(const std::string& s
     logError("content: movie '", movie_->name, "' has no symbol '", symbol, "'");
     return nullptr;
   }
+  // A clip's constructor makes its children, so instancing recurses a level per level
+  // of nesting. The parser refuses deeper movies; this keeps any other path bounded too.
+  if (instancingDepth_ >= kMaxClipNesting) {
+    logError("content: movie '", movie_->name, "' nests clips more than ", kMaxClipNesting, " deep at '", symbol,
+             "'; it is not made");
+    return nullptr;
+  }
+  struct Level {
+    size_t& depth;
+    explicit Level(size_t& d) : depth(d) { ++depth; }
+    ~Level() { --depth; }
+  } level(instancingDepth_);
   std::unique_ptr<DisplayObject> out;
   switch (def->kind) {
     case SymbolDef::Kind::Clip: {

@@ -74,6 +74,7 @@ class MovieContext final : public Tracked, public InstanceFactory {
   RuntimeServices& services_;
   uint64_t id_;
   std::unique_ptr<ContextStore> store_;
+  size_t instancingDepth_ = 0;  // instances being made inside one another
   bool shutDown_ = false;
 };
 

@@ -1,12 +1,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/log.h"
+#include "platform/movie/asset_folder.h"
 #include "platform/movie/movie_data.h"
 #include "platform/sound/synth.h"
 #include "platform/sound/wav.h"
@@ -32,9 +31,6 @@ bool isValidMovieName(std::string_view name) {
 namespace {
 
 constexpr int kMaxFrames = 100000;
-// Clips inside clips, inline or by name: deep enough for any room, shallow enough that
-// parsing and instancing never run out of stack.
-constexpr size_t kMaxNesting = 64;
 
 struct Failure {
   std::string at;
@@ -43,10 +39,22 @@ struct Failure {
 
 [[noreturn]] void fail(const std::string& at, const std::string& reason) { throw Failure{at, reason}; }
 
+// Names and paths from the file, as messages show them: quoted, control characters escaped.
+std::string named(const std::string& text) { return quoteForLog(text, 200); }
+// A name as one segment of a place ("symbols.Door"): plain names as they are, others quoted.
+std::string key(const std::string& name) {
+  bool plain = !name.empty();
+  for (char c : name) {
+    plain = plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '_' || c == '-' || c == '#' || c == '.' || c == '/');
+  }
+  return plain ? name : named(name);
+}
+
 class Parser {
  public:
-  Parser(const std::string& folder, const SvgMeasure& measure, MovieData& out)
-      : folder_(folder), measure_(measure), out_(out) {}
+  Parser(const AssetFolder& assets, const SvgMeasure& measure, MovieData& out)
+      : assets_(assets), measure_(measure), out_(out) {}
 
   void parse(const json& root) {
     if (!root.is_object()) fail("", "a movie file is a JSON object");
@@ -60,15 +68,15 @@ class Parser {
     if (root.contains("svg")) svgDocs(root["svg"]);
     if (!root.contains("symbols") || !root["symbols"].is_object()) fail("symbols", "missing or not an object");
     for (const auto& [name, def] : root["symbols"].items()) {
-      if (name.empty() || name[0] == '#') fail("symbols." + name, "symbol names may not be empty or start with '#' (kept for inline art)");
-      symbolDef(name, def, "symbols." + name);
+      if (name.empty() || name[0] == '#') fail("symbols." + key(name), "symbol names may not be empty or start with '#' (kept for inline art)");
+      symbolDef(name, def, "symbols." + key(name));
     }
     if (root.contains("sounds")) sounds(root["sounds"]);
     if (root.contains("include")) includes(root["include"]);
     out_.mainSymbol = text(root, "main", "main", "");
     const SymbolDef* main = out_.symbol(out_.mainSymbol);
-    if (!main) fail("main", "names no symbol ('" + out_.mainSymbol + "')");
-    if (main->kind != SymbolDef::Kind::Clip) fail("main", "'" + out_.mainSymbol + "' is not a clip");
+    if (!main) fail("main", "names no symbol (" + named(out_.mainSymbol) + ")");
+    if (main->kind != SymbolDef::Kind::Clip) fail("main", named(out_.mainSymbol) + " is not a clip");
     checkReferences();
   }
 
@@ -123,16 +131,30 @@ class Parser {
   }
 
   // A relative file inside the movie's folder; never an absolute path or a way out.
-  std::string resolveFile(const std::string& rel, const std::string& at) const {
+  static const std::string& checkRelative(const std::string& rel, const std::string& at) {
     std::filesystem::path p(rel);
-    if (rel.empty() || p.is_absolute()) fail(at, "file '" + rel + "' must be relative to the movie's folder");
+    if (rel.empty() || p.is_absolute()) fail(at, "file " + named(rel) + " must be relative to the movie's folder");
     for (const auto& part : p) {
-      if (part == "..") fail(at, "file '" + rel + "' must not leave the movie's folder");
+      if (part == "..") fail(at, "file " + named(rel) + " must not leave the movie's folder");
     }
-    std::filesystem::path full = std::filesystem::path(folder_) / p;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(full, ec)) fail(at, "file '" + full.string() + "' does not exist");
-    return full.string();
+    return rel;
+  }
+
+  // Art the renderer reads itself later: checked here to be there, a regular file and
+  // within its limit. Returns the path the renderer uses.
+  std::string artFile(const std::string& rel, const std::string& at) const {
+    Status there = assets_.checkFile(checkRelative(rel, at), kMaxSvgFileBytes);
+    if (!there) fail(at, "file " + named(there.error().where) + " " + there.error().reason);
+    return assets_.pathOf(rel);
+  }
+
+  // The contents of a file the parser reads itself (includes, WAV sounds).
+  std::string readFile(const std::string& rel, const std::string& at, std::size_t maxBytes) const {
+    FileRead read = assets_.read(checkRelative(rel, at), maxBytes);
+    std::string path = assets_.pathOf(rel);
+    if (read.kind == FileRead::Kind::Missing) fail(at, "file " + named(path) + " does not exist");
+    if (read.kind == FileRead::Kind::Unreadable) fail(at, "file " + named(path) + " cannot be read: " + read.reason);
+    return std::move(read.bytes);
   }
 
   // --- sections ----------------------------------------------------------------
@@ -156,22 +178,20 @@ class Parser {
     for (const auto& entry : list) {
       std::string at = "include[" + std::to_string(i++) + "]";
       if (!entry.is_string()) fail(at, "must be a file name");
-      std::string path = resolveFile(entry.get<std::string>(), at);
-      std::ifstream in(path, std::ios::binary);
-      std::ostringstream buf;
-      buf << in.rdbuf();
+      std::string path = assets_.pathOf(entry.get<std::string>());
+      std::string text = readFile(entry.get<std::string>(), at, kMaxMovieFileBytes);
       json part;
       try {
-        part = json::parse(buf.str());
+        part = json::parse(text);
       } catch (const json::exception& e) {
-        fail(at, "'" + path + "' is not valid JSON: " + e.what());
+        fail(at, named(path) + " is not valid JSON: " + e.what());
       }
-      if (!part.is_object()) fail(at, "'" + path + "' must hold a JSON object");
-      if (part.contains("include")) fail(at, "'" + path + "' may not include further files");
-      std::string where = entry.get<std::string>();
+      if (!part.is_object()) fail(at, named(path) + " must hold a JSON object");
+      if (part.contains("include")) fail(at, named(path) + " may not include further files");
+      std::string where = key(entry.get<std::string>());
       if (part.contains("svg") && part["svg"].is_object()) {
         for (const auto& [name, file] : part["svg"].items()) {
-          if (svgFiles_.count(name)) fail(where + ": svg." + name, "is already defined");
+          if (svgFiles_.count(name)) fail(where + ": svg." + key(name), "is already defined");
         }
       }
       if (part.contains("svg")) svgDocs(part["svg"]);
@@ -179,14 +199,14 @@ class Parser {
         if (!part["symbols"].is_object()) fail(where + ": symbols", "must be an object");
         for (const auto& [name, def] : part["symbols"].items()) {
           if (name.empty() || name[0] == '#')
-            fail(where + ": symbols." + name, "symbol names may not be empty or start with '#' (kept for inline art)");
-          if (out_.symbol(name)) fail(where + ": symbols." + name, "is already defined");
-          symbolDef(name, def, where + ": symbols." + name);
+            fail(where + ": symbols." + key(name), "symbol names may not be empty or start with '#' (kept for inline art)");
+          if (out_.symbol(name)) fail(where + ": symbols." + key(name), "is already defined");
+          symbolDef(name, def, where + ": symbols." + key(name));
         }
       }
       if (part.contains("sounds")) {
         for (const auto& [name, def] : part["sounds"].items()) {
-          if (out_.sounds.count(name)) fail(where + ": sounds." + name, "is already defined");
+          if (out_.sounds.count(name)) fail(where + ": sounds." + key(name), "is already defined");
         }
         sounds(part["sounds"]);
       }
@@ -196,18 +216,17 @@ class Parser {
   void svgDocs(const json& s) {
     if (!s.is_object()) fail("svg", "must map names to SVG files");
     for (const auto& [name, file] : s.items()) {
-      if (!file.is_string()) fail("svg." + name, "must be a file name");
-      svgFiles_[name] = resolveFile(file.get<std::string>(), "svg." + name);
+      if (!file.is_string()) fail("svg." + key(name), "must be a file name");
+      svgFiles_[name] = artFile(file.get<std::string>(), "svg." + key(name));
     }
   }
 
   void sounds(const json& s) {
     if (!s.is_object()) fail("sounds", "must map names to sound descriptions");
     for (const auto& [name, def] : s.items()) {
-      std::string at = "sounds." + name;
+      std::string at = "sounds." + key(name);
       if (!def.is_object()) fail(at, "must be an object with \"synth\" or \"wav\"");
-      Result<SoundBuffer> buffer = def.contains("wav") ? readWav(resolveFile(text(def, "wav", at, ""), at))
-                                                       : synthesize(def, at);
+      Result<SoundBuffer> buffer = def.contains("wav") ? wav(text(def, "wav", at, ""), at) : synthesize(def, at);
       if (!buffer) fail(at, buffer.error().message());
       out_.sounds[name] = std::make_shared<const SoundBuffer>(std::move(buffer).value());
     }
@@ -237,7 +256,7 @@ class Parser {
       if (!def.contains("box")) fail(at, "a hit area needs \"box\": [x, y, w, h]");
       sym.hitBox = box(def["box"], at, "box");
     } else {
-      fail(at, "unknown type '" + type + "' (clip, shape, svg, text or hit)");
+      fail(at, "unknown type " + named(type) + " (clip, shape, svg, text or hit)");
     }
     out_.symbols[name] = std::move(sym);
   }
@@ -250,7 +269,7 @@ class Parser {
       if (!def["labels"].is_object()) fail(at, "'labels' must map labels to frame numbers");
       for (const auto& [label, frame] : def["labels"].items()) {
         if (!frame.is_number_integer() || frame.get<long long>() < 1 || frame.get<long long>() > tl->frameCount)
-          fail(at + ".labels." + label, "must be a frame number from 1 to " + std::to_string(tl->frameCount));
+          fail(at + ".labels." + key(label), "must be a frame number from 1 to " + std::to_string(tl->frameCount));
         tl->labels.emplace_back(label, frame.get<int>());
       }
     }
@@ -278,8 +297,8 @@ class Parser {
         const json& def = c[kind];
         if (!def.is_object()) fail(at, std::string("inline '") + kind + "' must be an object");
         p.symbol = "#" + std::to_string(++anonymous_);
-        if (++inlineDepth_ > kMaxNesting)
-          fail(at, "inline clips nest more than " + std::to_string(kMaxNesting) + " deep");
+        if (++inlineDepth_ > kMaxClipNesting)
+          fail(at, "inline clips nest more than " + std::to_string(kMaxClipNesting) + " deep");
         symbolDef(p.symbol, def, at + "." + kind, kind);
         --inlineDepth_;
         break;
@@ -450,10 +469,10 @@ class Parser {
     if (def.contains("doc")) {
       std::string doc = text(def, "doc", at, "");
       auto it = svgFiles_.find(doc);
-      if (it == svgFiles_.end()) fail(at, "'doc' names no entry of \"svg\" ('" + doc + "')");
+      if (it == svgFiles_.end()) fail(at, "'doc' names no entry of \"svg\" (" + named(doc) + ")");
       art->file = it->second;
     } else {
-      art->file = resolveFile(text(def, "file", at, ""), at);
+      art->file = artFile(text(def, "file", at, ""), at);
     }
     art->elementId = text(def, "id", at, "");
     if (def.contains("bounds")) {
@@ -487,40 +506,53 @@ class Parser {
     else fail(at, "'align' must be left, center or right");
   }
 
-  // Every placed symbol exists, and no clip contains itself.
+  // Every placed symbol exists, no clip contains itself, and no chain of clips is
+  // deeper than kMaxClipNesting (instancing recurses once a level).
   void checkReferences() {
     for (const auto& [name, sym] : out_.symbols) {
       if (sym.kind != SymbolDef::Kind::Clip) continue;
       for (const Placement& p : sym.timeline->placements) {
         if (!out_.symbol(p.symbol))
-          fail("symbols." + name, "child '" + p.name + "' places unknown symbol '" + p.symbol + "'");
+          fail("symbols." + key(name), "child " + named(p.name) + " places unknown symbol " + named(p.symbol));
       }
     }
-    std::set<std::string> done;
-    for (const auto& [name, sym] : out_.symbols) {
-      std::vector<std::string> stack;
-      visit(name, stack, done);
-    }
+    std::map<std::string, size_t, std::less<>> depths;
+    std::vector<std::string> path;
+    for (const auto& [name, sym] : out_.symbols) depthOf(name, path, depths);
   }
 
-  void visit(const std::string& name, std::vector<std::string>& stack, std::set<std::string>& done) {
-    if (done.count(name)) return;
-    for (const auto& s : stack) {
-      if (s == name) fail("symbols." + name, "places itself (through " + stack.back() + "); clips cannot contain themselves");
+  // The levels of the deepest chain of clips from `name` down (a leaf counts one),
+  // memoised so that the check is linear in the number of placements. `path` holds the
+  // symbols being walked, which also bounds this recursion by the nesting limit.
+  size_t depthOf(const std::string& name, std::vector<std::string>& path,
+                 std::map<std::string, size_t, std::less<>>& depths) {
+    if (auto known = depths.find(name); known != depths.end()) return known->second;
+    for (const auto& s : path) {
+      if (s == name) fail("symbols." + key(name), "places itself (through " + named(path.back()) + "); clips cannot contain themselves");
     }
-    if (stack.size() >= kMaxNesting)
-      fail("symbols." + stack.front(), "clips nest more than " + std::to_string(kMaxNesting) + " deep (through '" +
-                                           name + "')");
     const SymbolDef* sym = out_.symbol(name);
-    stack.push_back(name);
+    size_t depth = 1;
+    if (path.size() >= kMaxClipNesting) tooDeep(path, name);
     if (sym && sym->kind == SymbolDef::Kind::Clip) {
-      for (const Placement& p : sym->timeline->placements) visit(p.symbol, stack, done);
+      path.push_back(name);
+      for (const Placement& p : sym->timeline->placements) depth = std::max(depth, depthOf(p.symbol, path, depths) + 1);
+      path.pop_back();
     }
-    stack.pop_back();
-    done.insert(name);
+    if (depth > kMaxClipNesting) tooDeep(path, name);
+    depths.emplace(name, depth);
+    return depth;
   }
 
-  std::string folder_;
+  [[noreturn]] static void tooDeep(const std::vector<std::string>& path, const std::string& name) {
+    fail("symbols." + key(path.empty() ? name : path.front()),
+         "clips nest more than " + std::to_string(kMaxClipNesting) + " deep (through " + named(name) + ")");
+  }
+
+  Result<SoundBuffer> wav(const std::string& rel, const std::string& at) const {
+    return parseWav(readFile(rel, at, kMaxWavFileBytes), assets_.pathOf(rel));
+  }
+
+  const AssetFolder& assets_;
   const SvgMeasure& measure_;
   MovieData& out_;
   std::map<std::string, std::string> svgFiles_;
@@ -531,7 +563,7 @@ class Parser {
 }  // namespace
 
 Result<std::shared_ptr<const MovieData>> parseMovie(std::string_view text, const std::string& where,
-                                                    const std::string& folder, const SvgMeasure& measure) {
+                                                    const AssetFolder& assets, const SvgMeasure& measure) {
   json root;
   try {
     root = json::parse(text.begin(), text.end());
@@ -542,9 +574,9 @@ Result<std::shared_ptr<const MovieData>> parseMovie(std::string_view text, const
   }
   auto movie = std::make_shared<MovieData>();
   movie->path = where;
-  movie->folder = folder;
+  movie->folder = assets.name();
   try {
-    Parser(folder, measure, *movie).parse(root);
+    Parser(assets, measure, *movie).parse(root);
   } catch (const Failure& f) {
     return Error{where, f.at.empty() ? f.reason : f.at + ": " + f.reason};
   } catch (const json::exception& e) {
@@ -553,19 +585,29 @@ Result<std::shared_ptr<const MovieData>> parseMovie(std::string_view text, const
   return std::shared_ptr<const MovieData>(std::move(movie));
 }
 
-Result<std::shared_ptr<const MovieData>> loadMovieFile(const std::string& path, const SvgMeasure& measure) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Error{path, "cannot be opened (missing or unreadable)"};
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  if (in.bad()) return Error{path, "could not be read"};
-  std::string folder = std::filesystem::path(path).parent_path().string();
-  auto result = parseMovie(buf.str(), path, folder.empty() ? "." : folder, measure);
+Result<std::shared_ptr<const MovieData>> parseMovie(std::string_view text, const std::string& where,
+                                                    const std::string& folder, const SvgMeasure& measure) {
+  return parseMovie(text, where, DiskAssetFolder(folder), measure);
+}
+
+Result<std::shared_ptr<const MovieData>> loadMovieFile(const AssetFolder& assets, const std::string& fileName,
+                                                       const SvgMeasure& measure) {
+  std::string path = assets.pathOf(fileName);
+  FileRead read = assets.read(fileName, kMaxMovieFileBytes);
+  if (read.kind == FileRead::Kind::Missing) return Error{path, "cannot be opened (missing or unreadable)"};
+  if (read.kind == FileRead::Kind::Unreadable) return Error{path, "cannot be read: " + read.reason};
+  auto result = parseMovie(read.bytes, path, assets, measure);
   if (!result) return result;
   auto movie = std::const_pointer_cast<MovieData>(result.value());
-  movie->name = std::filesystem::path(path).filename().string();
+  movie->name = std::filesystem::path(fileName).filename().string();
   if (auto pos = movie->name.find('.'); pos != std::string::npos) movie->name.resize(pos);
   return std::shared_ptr<const MovieData>(movie);
+}
+
+Result<std::shared_ptr<const MovieData>> loadMovieFile(const std::string& path, const SvgMeasure& measure) {
+  std::filesystem::path p(path);
+  std::string folder = p.parent_path().string();
+  return loadMovieFile(DiskAssetFolder(folder.empty() ? "." : folder), p.filename().string(), measure);
 }
 
 }  // namespace eq

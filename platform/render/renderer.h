@@ -8,14 +8,16 @@
 //
 // Working ahead: prepare() hands the renderer the art the player can reach next, nearest
 // first (the engines know it: neighbouring views, close-ups, documents, and the views
-// they lead to in turn; they give it through ArtPrefetch, platform/movie/art_prefetch.h). A renderer that can work ahead makes it
-// ready while the screen is still (the Cairo renderer on a worker thread that is given
-// only the immutable art and sizes), so a first visit finds it done; one that cannot
-// ignores it. A renderer makes as much of the list as its budget holds. Art neither shown
-// nor prepared is what a renderer drops first.
+// they lead to in turn; they give it through ArtPrefetch, platform/movie/art_prefetch.h).
+// A renderer that can work ahead makes it ready while the screen is still (the Cairo
+// renderer on a worker thread that is given only the immutable art and sizes), so a first
+// visit finds it done; one that cannot ignores it. A renderer makes as much of the list as
+// its budget holds. Art neither shown nor prepared is what a renderer drops first.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -83,9 +85,22 @@ class Renderer {
 
 std::unique_ptr<Renderer> makeCairoRenderer();
 
+// Every renderer's rasters of leaf art may hold this many screenfuls of the output, and at
+// least kMinRasterBudget bytes: enough for a view, what lies under it and the views next
+// to it, and small enough for a phone's memory at its own pixel density. (The Cairo
+// renderer keeps what the screen shows whatever it takes, and the rest within half of it.)
+constexpr double kRasterBudgetScreens = 4;
+constexpr size_t kMinRasterBudget = size_t{16} << 20;
+size_t rasterBudgetFor(int width, int height);
+
 // Bounds of an element (empty id: the whole document) in document units, strokes
 // included. SVG documents are loaded once per file and shared with the renderers.
 Result<Rect> measureSvg(const std::string& file, const std::string& elementId);
+
+// A whole SVG document, given as its text, drawn into width x height pixels (its page
+// scaled to fill them): straight, not premultiplied, ARGB32 (alpha in the top byte), row
+// after row. For pictures outside the stage, such as the window's icon. Sizes up to 4096.
+Result<std::vector<uint32_t>> rasteriseSvgText(std::string_view svg, int width, int height);
 
 // One frame for a contact sheet: a caption and cellW x cellH premultiplied ARGB32
 // pixels (row stride cellW * 4).

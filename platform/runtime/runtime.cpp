@@ -14,7 +14,7 @@ std::unique_ptr<ClockSource> orReal(std::unique_ptr<ClockSource> c) {
 }  // namespace
 
 Runtime::Runtime(RuntimeConfig config)
-    : movieFolder_(config.movieFolder),
+    : assets_(config.assets ? config.assets : std::make_shared<DiskAssetFolder>(config.movieFolder)),
       clock_(orReal(std::move(config.clock))),
       modules_(config.modules ? config.modules : std::make_shared<ModuleRegistry>()),
       ownedDevice_(config.device ? nullptr : std::make_unique<RecordingDeviceServices>()),
@@ -30,9 +30,12 @@ Runtime::Runtime(RuntimeConfig config)
       services_{clock_, timers_, tweens_, mixer_, *stage_, *device_, *ads_, *storage_, settings_, *this, prefetch_} {
   audio_->attach(mixer_);
   lastFrameTime_ = clock_.now();
+  note_ = std::make_unique<StageNote>(*stage_, clock_, timers_);
+  device_->setLinkFailedHandler([this](const std::string&) { note_->show(kLinkFailedNote); });
 }
 
 Runtime::~Runtime() {
+  device_->setLinkFailedHandler(nullptr);  // the device may outlive the runtime
   mixer_.stopAll();
   // The tree goes before the contexts its objects point at.
   if (Clip* root = rootClip_.get()) stage_->removeChild(root).reset();
@@ -46,8 +49,7 @@ Result<std::shared_ptr<const MovieData>> Runtime::movieByName(const std::string&
     return Error{"movie '" + movieName + "'", "is not a movie name (letters, digits, '_' and '-' only)"};
   auto cached = movieCache_.find(movieName);
   if (cached != movieCache_.end()) return cached->second;
-  std::string path = movieFolder_ + "/" + movieName + kMovieExtension;
-  auto movie = loadMovieFile(path, svgMeasure_);
+  auto movie = loadMovieFile(*assets_, movieName + kMovieExtension, svgMeasure_);
   if (!movie) return movie.error();
   movieCache_[movieName] = movie.value();
   return movie.value();

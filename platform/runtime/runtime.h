@@ -24,6 +24,7 @@
 #include "platform/base/result.h"
 #include "platform/display/stage.h"
 #include "platform/movie/art_prefetch.h"
+#include "platform/movie/asset_folder.h"
 #include "platform/movie/class_registry.h"
 #include "platform/movie/loader.h"
 #include "platform/movie/movie_context.h"
@@ -32,6 +33,7 @@
 #include "platform/services/settings.h"
 #include "platform/sound/audio_output.h"
 #include "platform/sound/mixer.h"
+#include "platform/runtime/stage_note.h"
 #include "platform/storage/local_store.h"
 #include "platform/time/clock.h"
 #include "platform/time/timer_queue.h"
@@ -41,6 +43,7 @@ namespace eq {
 
 struct RuntimeConfig {
   std::string movieFolder;                 // where movie files are looked up
+  std::shared_ptr<const AssetFolder> assets;  // or, when set, where they are read from instead
   std::unique_ptr<ClockSource> clock;      // real for the app, virtual for tests
   std::shared_ptr<const ModuleRegistry> modules;
   DeviceServices* device = nullptr;        // defaults to a recording one
@@ -54,6 +57,9 @@ struct RuntimeConfig {
 
 class Runtime final : public MovieHost {
  public:
+  // Shown at the top of the stage when no browser could be started for a link.
+  static constexpr const char* kLinkFailedNote = "No web browser could be opened for this link.";
+
   explicit Runtime(RuntimeConfig config);
   ~Runtime() override;
   Runtime(const Runtime&) = delete;
@@ -111,6 +117,8 @@ class Runtime final : public MovieHost {
   // The most recently loaded movie still shown by a loader (the hosted game), or the root.
   MovieContext* hostedContext();
   uint64_t framesRun() const { return stage_->frameNumber(); }
+  // The note at the top of the stage (a link that could not be opened).
+  StageNote& note() { return *note_; }
 
  private:
   struct PointerInput {
@@ -126,7 +134,7 @@ class Runtime final : public MovieHost {
   void dispatchInput(const PointerInput& in);
   void completeLoads();
 
-  std::string movieFolder_;
+  std::shared_ptr<const AssetFolder> assets_;
   Clock clock_;
   std::shared_ptr<const ModuleRegistry> modules_;
   std::unique_ptr<DeviceServices> ownedDevice_;
@@ -144,6 +152,7 @@ class Runtime final : public MovieHost {
   std::unique_ptr<Stage> stage_;
   ArtPrefetch prefetch_;
   RuntimeServices services_;
+  std::unique_ptr<StageNote> note_;
   std::map<std::string, std::shared_ptr<const MovieData>> movieCache_;
   std::unique_ptr<MovieContext> rootContext_;
   WeakRef<Clip> rootClip_;

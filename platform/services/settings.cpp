@@ -1,13 +1,25 @@
 #include "platform/services/settings.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
+#include "platform/base/file_read.h"
+#include "platform/base/log.h"
 #include "platform/services/device_services.h"
 
 namespace eq {
+
+namespace {
+// Four short texts; anything near this size is not a settings file.
+constexpr std::size_t kMaxSettingsFileBytes = 1u << 20;
+constexpr std::size_t kMaxTextCharacters = 512;
+
+// Characters, not bytes: the parser has already refused text that is not UTF-8.
+std::size_t characterCount(const std::string& text) {
+  std::size_t n = 0;
+  for (char c : text) n += (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+  return n;
+}
+}  // namespace
 
 Result<AppSettings> parseSettings(const std::string& text, const std::string& where) {
   nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
@@ -23,13 +35,19 @@ Result<AppSettings> parseSettings(const std::string& text, const std::string& wh
                                   {"moreGamesDeveloperId", &AppSettings::moreGamesDeveloperId},
                                   {"storeBaseUrl", &AppSettings::storeBaseUrl}};
   for (const auto& [key, value] : root.items()) {
+    if (key == "timedPauseWithoutAds") {
+      std::string word = value.is_string() ? value.get<std::string>() : "";
+      if (word != "on" && word != "off") return Error{where, "'timedPauseWithoutAds' must be \"on\" or \"off\""};
+      s.timedPauseWithoutAds = word == "on";
+      continue;
+    }
     const Key* match = nullptr;
     for (const Key& k : kKeys) {
       if (key == k.name) match = &k;
     }
-    if (!match) return Error{where, "unknown key '" + key + "'; see docs/settings.md for the keys"};
-    if (!value.is_string() || value.get<std::string>().size() > 512)
-      return Error{where, "'" + key + "' must be a text of at most 512 characters"};
+    if (!match) return Error{where, "unknown key " + quoteForLog(key) + "; see docs/settings.md for the keys"};
+    if (!value.is_string() || characterCount(value.get<std::string>()) > kMaxTextCharacters)
+      return Error{where, "'" + key + "' must be a text of at most " + std::to_string(kMaxTextCharacters) + " characters"};
     s.*(match->field) = value.get<std::string>();
   }
   if (!isOpenableUrl(s.storeBaseUrl)) return Error{where, "'storeBaseUrl' must be an http or https address"};
@@ -37,11 +55,11 @@ Result<AppSettings> parseSettings(const std::string& text, const std::string& wh
 }
 
 Result<AppSettings> loadSettingsFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Error{path, "cannot be opened; check the path given with --settings"};
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  return parseSettings(buf.str(), path);
+  FileRead read = readWholeFile(path, kMaxSettingsFileBytes);
+  if (read.kind == FileRead::Kind::Missing) return Error{path, "cannot be opened: it does not exist; check the path given with --settings"};
+  if (read.kind == FileRead::Kind::Unreadable)
+    return Error{path, "cannot be read: " + read.reason + "; check the path given with --settings"};
+  return parseSettings(read.bytes, path);
 }
 
 }  // namespace eq

@@ -6,14 +6,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <vector>
 
+#include "platform/base/file_read.h"
+#include "platform/base/log.h"
+
 namespace eq {
 namespace {
-
-constexpr std::uint64_t kMaxFileBytes = 512ull * 1024 * 1024;
 
 std::uint32_t readLe(std::string_view b, std::size_t at, int bytes) {
   std::uint32_t v = 0;
@@ -102,7 +102,7 @@ Result<SoundBuffer> parseWav(std::string_view bytes, const std::string& where) {
     const std::uint64_t body = at + 8;
     if (size > bytes.size() - body) {
       if (!format || !data)
-        return fail("chunk \"" + std::string(id) + "\" claims " + std::to_string(size) + " bytes but only " +
+        return fail("chunk " + quoteForLog(id) + " claims " + std::to_string(size) + " bytes but only " +
                     std::to_string(bytes.size() - body) + " remain; the file is truncated or damaged, export it again");
       break;  // trailing junk after everything we need
     }
@@ -135,16 +135,11 @@ Result<SoundBuffer> parseWav(std::string_view bytes, const std::string& where) {
 }
 
 Result<SoundBuffer> readWav(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Error{path, "cannot open the WAV file; check that it exists and the name is spelled right"};
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) return Error{path, "cannot read the WAV file"};
-  if (static_cast<std::uint64_t>(size) > kMaxFileBytes) return Error{path, "WAV file is over 512 MB; shorten it"};
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  in.seekg(0, std::ios::beg);
-  if (!in.read(bytes.data(), size)) return Error{path, "cannot read the WAV file"};
-  return parseWav(bytes, path);
+  FileRead read = readWholeFile(path, kMaxWavFileBytes);
+  if (read.kind == FileRead::Kind::Missing)
+    return Error{path, "cannot open the WAV file; check that it exists and the name is spelled right"};
+  if (read.kind == FileRead::Kind::Unreadable) return Error{path, "cannot read the WAV file: " + read.reason};
+  return parseWav(read.bytes, path);
 }
 
 }  // namespace eq

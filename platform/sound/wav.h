@@ -4,6 +4,7 @@
 // mono or stereo (stereo is averaged to mono), at any rate from 1000 to 384000 Hz
 // (resampled linearly). Truncated files and chunk sizes that point past the end are
 // refused with an error, never read out of bounds.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@
 
 namespace eq {
 
+// The most the app reads of one WAV file.
+inline constexpr std::size_t kMaxWavFileBytes = 512u << 20;
 // Longest sound a WAV file may hold once resampled.
 inline constexpr double kMaxWavMs = 10 * 60 * 1000;
 

@@ -112,51 +112,6 @@ FileCalls& systemFileCalls() {
 
 std::unique_ptr<StorageFiles> makeDiskFiles(FileCalls& calls) { return std::make_unique<DiskFiles>(calls); }
 
-FileRead readWholeFile(const std::string& path, std::size_t maxBytes) {
-  FileRead out;
-  // Non-blocking so a pipe at the path cannot hang the game; fstat refuses it below.
-  Fd file(systemFileCalls(), ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (file.fd < 0) {
-    if (errno == ENOENT) return out;
-    out.kind = FileRead::Kind::Unreadable;
-    out.reason = "cannot open: " + errnoText(errno);
-    return out;
-  }
-  out.kind = FileRead::Kind::Unreadable;
-  struct stat info {};
-  if (::fstat(file.fd, &info) != 0) {
-    out.reason = "cannot inspect: " + errnoText(errno);
-    return out;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    out.reason = "not a regular file";
-    return out;
-  }
-  if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
-    out.reason = "larger than " + std::to_string(maxBytes) + " bytes";
-    return out;
-  }
-  char buffer[16384];
-  for (;;) {
-    ssize_t n = ::read(file.fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      out.reason = "read failed: " + errnoText(errno);
-      out.bytes.clear();
-      return out;
-    }
-    if (n == 0) break;
-    if (out.bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
-      out.reason = "larger than " + std::to_string(maxBytes) + " bytes";
-      out.bytes.clear();
-      return out;
-    }
-    out.bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  out.kind = FileRead::Kind::Read;
-  return out;
-}
-
 bool pathExists(const std::string& path) {
   struct stat info {};
   return ::lstat(path.c_str(), &info) == 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/file_read.h"
 #include "platform/base/result.h"
 
 namespace eq {
@@ -47,17 +48,6 @@ FileCalls& systemFileCalls();
 
 // The real steps, on the local file system, made of `calls`.
 std::unique_ptr<StorageFiles> makeDiskFiles(FileCalls& calls = systemFileCalls());
-
-// What reading one file found.
-struct FileRead {
-  enum class Kind { Missing, Unreadable, Read };
-  Kind kind = Kind::Missing;
-  std::string bytes;   // the contents when Read
-  std::string reason;  // why not when Unreadable
-};
-
-// Reads a regular file of at most `maxBytes`. Never throws.
-FileRead readWholeFile(const std::string& path, std::size_t maxBytes);
 
 // True if something (file, folder, link) is at `path`.
 bool pathExists(const std::string& path);

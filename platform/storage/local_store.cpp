@@ -1,5 +1,9 @@
 #include "platform/storage/local_store.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include "platform/base/log.h"
 
 namespace eq {
@@ -7,24 +11,42 @@ namespace {
 
 // Records are small; anything this big was not written by us.
 constexpr std::size_t kMaxRecordBytes = 8u << 20;
-constexpr int kMaxSetAside = 1000;
+// Set-aside copies kept of each kind: enough to look into what went wrong, few enough that
+// a record damaged again and again never fills the folder or runs out of names.
+constexpr std::size_t kKeptSetAside = 3;
 
 std::string joinPath(const std::string& folder, const std::string& file) {
   if (folder.empty()) return file;
   return folder.back() == '/' ? folder + file : folder + "/" + file;
 }
 
-// Moves a file that cannot be used out of the way under a free name.
+// The numbers N of the files named `stem`N beside it, in increasing order.
+std::vector<unsigned long long> setAsideNumbers(const std::string& stem) {
+  std::vector<unsigned long long> out;
+  std::filesystem::path p(stem);
+  std::string prefix = p.filename().string();
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(p.parent_path().empty() ? "." : p.parent_path(), ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::string digits = name.substr(prefix.size());
+    if (digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    out.push_back(std::stoull(digits));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Moves a file that cannot be used out of the way under a new name, one past the highest
+// in use, then removes all but the newest few of its kind.
 Result<std::string> setAside(StorageFiles& files, const std::string& path, bool newer) {
   std::string stem = path + (newer ? ".newer-" : ".corrupt-");
-  for (int n = 1; n <= kMaxSetAside; ++n) {
-    std::string aside = stem + std::to_string(n);
-    if (pathExists(aside)) continue;
-    Status moved = files.replace(path, aside);
-    if (!moved) return moved.error();
-    return aside;
-  }
-  return Error{path, "no free name to set it aside (clean up old .corrupt-N/.newer-N files)"};
+  std::vector<unsigned long long> taken = setAsideNumbers(stem);
+  std::string aside = stem + std::to_string(taken.empty() ? 1 : taken.back() + 1);
+  Status moved = files.replace(path, aside);
+  if (!moved) return moved.error();
+  for (std::size_t i = 0; i + kKeptSetAside < taken.size() + 1; ++i) files.remove(stem + std::to_string(taken[i]));
+  return aside;
 }
 
 // Why a file on disk cannot be used, or nothing if it can (or is missing).
@@ -72,6 +94,8 @@ void Record::load() {
   std::string path = store_.pathOf(name_);
   std::string backup = path + ".bak";
   StorageFiles& files = *store_.files_;
+  // A write-out cut short (a crash, a power cut) leaves its temporary file behind.
+  files.remove(path + ".tmp");
   Check main = checkFile(path);
   if (usable(main)) {
     values_ = std::move(main.values).value();

@@ -1,7 +1,8 @@
 #pragma once
 // Named records of values kept as files in the data folder (layout in
 // record_format.h). Write-outs are atomic and keep the last good copy; a file
-// that cannot be read is set aside, never deleted, and the next copy is used.
+// that cannot be read is set aside (the newest few such copies are kept) and the
+// next copy is used.
 #include <map>
 #include <memory>
 #include <string>

@@ -8,13 +8,17 @@
 // values. Other top-level members are ignored so later versions can add some.
 // Beside it the store keeps:
 //   <name>.record.json.bak        the copy that was good before the last write-out
-//   <name>.record.json.tmp        the next copy while it is being written
+//   <name>.record.json.tmp        the next copy while it is being written (a stale one
+//                                 is removed when the record is opened)
 //   <name>.record.json.corrupt-N  a copy that could not be read, set aside
 //   <name>.record.json.newer-N    a copy from a newer version of the game, set aside
+// Set-aside copies are numbered one past the highest there; the newest three of each
+// kind are kept and older ones removed, so setting aside always finds a name.
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "platform/base/log.h"  // quoteForLog
 #include "platform/base/result.h"
 #include "platform/base/value.h"
 
@@ -44,9 +48,5 @@ Result<RecordValues> parseRecordText(std::string_view text, const std::string& w
 // Writes values as record file text. Text that is not valid UTF-8 is written
 // with U+FFFD in place of the bad bytes; non-finite numbers become no value.
 std::string recordText(const RecordValues& values);
-
-// Quotes outside text for a log line: printable ASCII kept, other bytes as \xNN,
-// cut after `maxBytes`.
-std::string quoteForLog(std::string_view text, std::size_t maxBytes = 80);
 
 }  // namespace eq

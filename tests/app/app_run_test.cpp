@@ -206,6 +206,14 @@ TEST_F(AppRun, ContactSheetAndScreenshotWritePngs) {
   EXPECT_TRUE(isPng(file("shot.png")));
 }
 
+// In a window (SDL's dummy video driver in tests) the screenshot is taken by a timer on
+// the real clock, long after the code that set it up has returned.
+TEST_F(AppRun, WindowScreenshotIsWrittenAndTheAppQuits) {
+  AppExit shot = runWith({"--data", data(), "--movie", "Sample", "--screenshot", file("window.png"), "--after", "50"});
+  EXPECT_EQ(shot.code, 0) << shot.err;
+  EXPECT_TRUE(isPng(file("window.png")));
+}
+
 TEST_F(AppRun, ContactSheetShowsTheScreensOfAGameClipHeldByALabellessRoot) {
   // The saving game's root holds only `gameMc`, whose labels are the screens.
   nlohmann::json game = {{"type", "clip"}, {"frames", 3}, {"labels", {{"start", 1}, {"main1", 2}, {"cong", 3}}},

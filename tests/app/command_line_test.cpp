@@ -99,6 +99,12 @@ TEST(CommandLine, BadArgumentsGiveOneLineAndExitTwo) {
       {{"--headless"}, "--headless"},
       {{"--headless", "--fullscreen", "--script", "s.txt"}, "--fullscreen"},
       {{"--width"}, "--width"},
+      {{"--screenshot", "a.png", "--after", "nan"}, "--after"},
+      {{"--screenshot", "a.png", "--after", "-nan"}, "--after"},
+      {{"--screenshot", "a.png", "--after", "inf"}, "--after"},
+      {{"--shot-scale", "nan"}, "--shot-scale"},
+      {{"--shot-scale", "NaN"}, "--shot-scale"},
+      {{"--movie", "bad\nname\x1b[2J"}, "bad\\nname\\x1b[2J"},  // one line, no terminal codes
   };
   for (const Case& c : cases) {
     Parsed p = parse(c.args);

@@ -80,6 +80,24 @@ TEST_F(HostingTest, HomeStopsEverythingTheGameRuns) {
   EXPECT_EQ(probe_.stagePresses, quiet.stagePresses);
 }
 
+// Closing the window (or Ctrl+Q) unloads the hosted game before anything else goes, so
+// a game that keeps a record writes it out as on the way home.
+TEST_F(HostingTest, ClosingUnloadsTheHostedGameFirst) {
+  ASSERT_NE(host("b1"), nullptr);
+  advance(300);
+  WeakRef<Loader> loader(menu().loaderField("myLoader"));
+  ASSERT_NE(loader->content(), nullptr);
+  main().closeHostedGame();
+  EXPECT_EQ(rt().hostedContext(), rt().rootContext());
+  EXPECT_EQ(loader ? loader->content() : nullptr, nullptr);
+  EXPECT_FALSE(rt().mixer().isPlaying("drone"));
+  const int ticks = probe_.timerTicks;
+  advance(1000);
+  EXPECT_EQ(probe_.timerTicks, ticks);
+  main().closeHostedGame();  // nothing hosted: nothing happens
+  EXPECT_EQ(rt().hostedContext(), rt().rootContext());
+}
+
 TEST_F(HostingTest, OnlyTheChosenSlotsLoaderIsInTheHolder) {
   ASSERT_NE(host("b1"), nullptr);
   tap("home");

@@ -129,5 +129,37 @@ TEST_F(TickTest, DeactivationDuringTheWaitSequence) {
   EXPECT_EQ(timeCount(), 40);
 }
 
+// The setting timedPauseWithoutAds off leaves the timed pause out only where no ad
+// service is on; the pause on deactivation is the same either way.
+TEST_F(TickTest, TimedPauseOffOnlyWithoutAnAdService) {
+  struct Case {
+    const char* name;
+    bool serviceOn, setting, pauses;
+  } const cases[] = {
+      {"no service, setting on (the default)", false, true, true},
+      {"no service, setting off", false, false, false},
+      {"service on, setting off", true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ads_.isSupported = c.serviceOn;
+    settings_.timedPauseWithoutAds = c.setting;
+    start();
+    std::set<int> waits;
+    while (timeCount() < 600) {
+      advanceTo(rt().nextTimerTime());
+      if (wait().idle()) continue;
+      waits.insert(timeCount());
+      while (!wait().idle()) frame();
+      EXPECT_TRUE(pause().paused());
+      tap("back_btn");
+    }
+    EXPECT_EQ(waits, c.pauses ? (std::set<int>{40, 300, 600}) : std::set<int>{});
+    rt().deactivate();
+    frame();
+    EXPECT_TRUE(pause().paused());
+  }
+}
+
 }  // namespace
 }  // namespace eq::test

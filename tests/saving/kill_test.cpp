@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_folder.h"
 #include "tools/kill_runner.h"
 
 namespace eq::tools {
@@ -35,7 +36,9 @@ TEST_P(MiniKill, ComesBackAndCanBeFinished) {
   const KillMoment* m = nullptr;
   for (const KillMoment& k : plan().moments) m = k.name == GetParam() ? &k : m;
   ASSERT_NE(m, nullptr);
-  MomentRun run = runMoment(kMini, plan(), *m, (fs::path(testing::TempDir()) / "kill_and_continue" / m->name).string());
+  const std::string folder = test::makeTempFolder("kill_and_continue");
+  ASSERT_FALSE(folder.empty());
+  MomentRun run = runMoment(kMini, plan(), *m, (fs::path(folder) / m->name).string());
   EXPECT_TRUE(run.outcome) << run.outcome.error().message();
   EXPECT_TRUE(run.setAside.empty());
   if (!m->fresh && run.secondsAtKill >= 0) {
@@ -43,6 +46,7 @@ TEST_P(MiniKill, ComesBackAndCanBeFinished) {
     EXPECT_GE(run.secondsRestored, run.secondsAtKill - 1) << "more than a second of play lost";
     EXPECT_LE(run.secondsRestored, run.secondsAtKill + 1);
   }
+  if (!HasFailure()) fs::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, MiniKill, testing::ValuesIn(momentNames()),
@@ -56,12 +60,12 @@ TEST(MiniKillPlan, LoadsAndRunsWholeAsAScript) {
   Result<KillPlan> p = loadKillPlan(EQ_SAVING_KILL_PLAN);
   ASSERT_TRUE(p) << p.error().message();
   EXPECT_GE(p->moments.size(), 8u);
-  std::string data = (fs::path(testing::TempDir()) / "kill_plan_whole").string();
-  fs::remove_all(data);
-  fs::create_directories(data);
+  const std::string data = test::makeTempFolder("kill_plan_whole");
+  ASSERT_FALSE(data.empty());
   Result<std::unique_ptr<AppSession>> app = playUpTo(kMini, p.value(), p->lines.size(), data);
   ASSERT_TRUE(app) << app.error().message();
   EXPECT_EQ(app.value()->finish(), 0);
+  if (!HasFailure()) fs::remove_all(data);
 }
 
 }  // namespace

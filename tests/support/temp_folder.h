@@ -12,6 +12,13 @@
 
 namespace eq::test {
 
+// A folder of this run's own under the temp folder: builds in other checkouts may run the
+// same tests at the same time.
+inline std::string makeTempFolder(const std::string& prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "_XXXXXX")).string();
+  return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
 class TempFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {

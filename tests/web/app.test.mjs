@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {serve, launch, openApp, drive} from './browser.mjs';
+import {serve, launch, openApp, drive, untilReady} from './browser.mjs';
 import {games} from './games.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -204,7 +204,7 @@ test('records live in local storage across reloads; a corrupt one is set aside f
   assert.equal(await page.evaluate(() => window.eqRecord('webtest', 'score', '42')), 'ok');
   assert.equal(await page.evaluate(() => window.eqRecord('webtest', 'path', '["hall",2,true]')), 'ok');
   await page.reload();
-  await page.waitForFunction('window.eqGamesReady === true');
+  await untilReady(page);
   const read = async (key) => JSON.parse(await page.evaluate((k) => window.eqRecord('webtest', k), key));
   assert.equal(await read('score'), 42);
   assert.deepEqual(await read('path'), ['hall', 2, true]);
@@ -216,7 +216,7 @@ test('records live in local storage across reloads; a corrupt one is set aside f
     return JSON.parse(localStorage.getItem('escape-quartet/webtest.record.json.bak')).values;
   });
   await page.goto(server.url);
-  await page.waitForFunction('window.eqGamesReady === true');
+  await untilReady(page);
   // The last good copy is read instead, and the spoilt one is kept aside.
   assert.equal(await read('score'), 42);
   assert.deepEqual(await read('path'), backup.path ?? null);
@@ -233,7 +233,47 @@ test('a Quenby game continues after a page reload', async (t) => {
   const app = await fresh('driver');
   await play(app.page, scriptLines(['tests/web/quenby_reload_before.eqs']));
   await app.page.reload();
-  await app.page.waitForFunction('window.eqGamesReady === true');
+  await untilReady(app.page);
   await play(app.page, scriptLines(['tests/web/quenby_reload_after.eqs']));
+  await done(app);
+});
+
+// Ostrel's first room, through the launcher, on the page's driver.
+const ostrelFirstRoom = ['tap nextbtn', 'wait 20', 'tap b1', 'wait 100', 'tap playbtn', 'wait 100', 'expect hit1 visible true']
+  .map((text) => ({text, where: 'Ostrel first room'}));
+
+test('the wheel over the stage scrolls the walkthrough text a notch a step, and never the page', async () => {
+  const app = await fresh('driver');
+  const {page} = app;
+  await play(page, [...ostrelFirstRoom, 'tap walkthrough', 'wait 1100', 'tap walkBg.textBtn', 'wait 1100']
+    .map((l) => (typeof l === 'string' ? {text: l, where: 'walkthrough window'} : l)));
+  const thumbY = async () => JSON.parse((await drive(page, 'dump walk.thumb')).split('\n')[0]).bounds[1];
+  await page.evaluate(() => window.addEventListener('wheel', (e) => { window.eqWheelPrevented = e.defaultPrevented; }));
+  const top = await thumbY();
+  const over = await centreOf(page, 'walk.window');
+  await page.mouse.move(over.x, over.y);
+  await page.mouse.wheel({deltaY: 100});  // one notch toward the player, as a mouse wheel gives it
+  assert.equal(await drive(page, 'frames 1'), 'ok');
+  const down = await thumbY();
+  assert.ok(down > top, `the text did not scroll down: thumb at ${top}, then ${down}`);
+  assert.equal(await page.evaluate(() => window.eqWheelPrevented), true, 'the page would scroll too');
+  // The driver's notch back up lands where the page's notch started.
+  assert.equal(await drive(page, 'wheel walk.window -1'), 'ok');
+  assert.equal(await thumbY(), top);
+  await done(app);
+});
+
+test('the rooms next to the one shown are drawn ahead while the screen is still', async () => {
+  const app = await fresh('driver');
+  const {page} = app;
+  await play(page, ostrelFirstRoom);
+  // Each line leaves a slice of work ahead to the page, as a still screen does.
+  for (let i = 0; i < 100 && (await page.evaluate(() => window.eqRenderStats().workingAhead)); ++i) {
+    assert.equal(await drive(page, 'frames 1'), 'ok');
+  }
+  assert.equal(await drive(page, 'tap right_btn'), 'ok');
+  const stats = await page.evaluate(() => window.eqRenderStats());
+  assert.ok(stats.prepared > 0, `nothing of the next room was made ahead: ${JSON.stringify(stats)}`);
+  assert.ok(stats.cacheBytes <= stats.cacheBudget, JSON.stringify(stats));
   await done(app);
 });

@@ -43,7 +43,8 @@ export function launch() {
   return puppeteer.launch({executablePath: process.env.EQ_CHROMIUM || '/usr/bin/chromium', args, headless: true});
 }
 
-// Opens the app with `hash` (e.g. 'driver'), collecting console errors; waits until it runs.
+// Opens the app with `hash` (e.g. 'driver'), collecting console errors; waits until it runs
+// (its first movie's art decoded; a game's is decoded when it is loaded).
 export async function openApp(browser, url, hash = '', {viewport = {width: 800, height: 480}, emulate} = {}) {
   const page = await browser.newPage();
   const problems = [];
@@ -53,11 +54,46 @@ export async function openApp(browser, url, hash = '', {viewport = {width: 800, 
   if (emulate) await page.emulate(emulate);
   else await page.setViewport(viewport);
   await page.goto(url + (hash ? '#' + hash : ''));
-  await page.waitForFunction('window.eqGamesReady === true', {timeout: 30000});
+  await untilReady(page);
   return {page, problems};
 }
 
+// Generous: a passing wait ends when its condition holds, and a loaded 2-core machine can
+// take seconds to compile the module and decode the launcher's art.
+const kWaitMs = 60000;
+
+// Waits for a page expression to hold; one that fails says what it waited for and how far
+// the page's start-up got.
+export async function waitUntil(page, condition, what, timeout = kWaitMs) {
+  try {
+    await page.waitForFunction(condition, {timeout});
+  } catch (e) {
+    const progress = await page.evaluate(() => JSON.stringify({
+      startMarks: window.eqStartMarks, firstFrameMs: window.eqFirstFrameMs,
+      status: document.getElementById('status')?.textContent,
+    })).catch((why) => `unknown (${why.message})`);
+    throw new Error(`waited ${timeout / 1000} s for ${what} (${condition}): ${e.message}; the page so far: ${progress}`);
+  }
+}
+
+// The app runs in the page: its module started and the launcher's art decoded.
+export function untilReady(page) {
+  return waitUntil(page, 'window.eqReady === true', 'the app to run in the page');
+}
+
 // One driver line in the page; returns its reply ("ok", output lines then "ok", or "error: ...").
-export function drive(page, line) {
-  return page.evaluate((l) => window.eqDriver(l), line);
+// A line waits for the art asked for so far; one that does not answer in time says so.
+export async function drive(page, line, timeout = kWaitMs) {
+  let timer;
+  const late = new Promise((resolve, reject) => {
+    timer = setTimeout(async () => {
+      const stats = await page.evaluate(() => JSON.stringify(window.eqRenderStats())).catch((why) => why.message);
+      reject(new Error(`the driver line "${line}" did not answer in ${timeout / 1000} s; the renderer: ${stats}`));
+    }, timeout);
+  });
+  try {
+    return await Promise.race([page.evaluate((l) => window.eqDriver(l), line), late]);
+  } finally {
+    clearTimeout(timer);
+  }
 }

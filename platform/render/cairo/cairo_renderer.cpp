@@ -43,11 +43,9 @@ constexpr int kLoggedPixels = 256 * 256;
 constexpr size_t kBufferedShare = 4;
 // A scaling piece is drawn from a raster at most this much smaller than it is.
 constexpr double kMaxBlowUp = 2;
-// Rasters of leaf art not on screen (made ahead, the way back, packed mostly) are kept
-// within this many screenfuls of the output, and at least the floor; what the screen
-// shows is kept whatever it takes.
-constexpr double kAsideScreens = 2;
-constexpr size_t kMinAside = size_t{4} << 20;
+// What the screen shows is kept whatever it takes; the rasters of leaf art not on screen
+// (made ahead, the way back, packed mostly) live within this share of the common budget.
+constexpr size_t kAsideShare = 2;
 
 double scaleOf(const Matrix& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
 
@@ -100,7 +98,7 @@ void CairoRenderer::setOutputSize(int w, int h) {
   frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   width_ = w, height_ = h;
   dropCaches();
-  rasters_.setBudget(std::max(kMinAside, static_cast<size_t>(kAsideScreens * rasterBytes(w, h))));
+  rasters_.setBudget(rasterBudgetFor(w, h) / kAsideShare);
   rasters_.buffers().release();  // sized for the old output
   rasters_.buffers().setMinBytes(rasterBytes(w, h) / kBufferedShare);
   needFull_ = true;

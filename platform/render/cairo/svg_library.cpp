@@ -2,6 +2,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include "platform/base/file_read.h"
 #include "platform/base/log.h"
 
 namespace eq {
@@ -22,10 +23,20 @@ const SvgLibrary::Doc& SvgLibrary::load(const std::string& file) {
   if (it != docs_.end()) return it->second;
   Doc doc;
   GError* err = nullptr;
-  doc.handle = rsvg_handle_new_from_file(file.c_str(), &err);
-  if (!doc.handle) {
-    doc.error = err && err->message ? err->message : "cannot read SVG";
+  // Read by the platform's own reader: a limit, regular files only, no blocking on a pipe.
+  FileRead read = readWholeFile(file, kMaxSvgFileBytes);
+  if (read.kind != FileRead::Kind::Read) {
+    doc.error = read.kind == FileRead::Kind::Missing ? "cannot read SVG: the file does not exist"
+                                                     : "cannot read SVG: " + read.reason;
   } else {
+    GInputStream* bytes = g_memory_input_stream_new_from_data(read.bytes.data(), static_cast<gssize>(read.bytes.size()), nullptr);
+    GFile* base = g_file_new_for_path(file.c_str());  // resolves references relative to the document
+    doc.handle = rsvg_handle_new_from_stream_sync(bytes, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &err);
+    g_object_unref(base);
+    g_object_unref(bytes);
+    if (!doc.handle) doc.error = oneLine(err && err->message ? err->message : "cannot read SVG");
+  }
+  if (doc.handle) {
     gdouble w = 0, h = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(doc.handle, &w, &h)) {
       gboolean hasW, hasH, hasBox;

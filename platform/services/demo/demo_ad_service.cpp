@@ -11,31 +11,6 @@ namespace {
 constexpr double kDefaultStageW = 800, kDefaultStageH = 480;
 constexpr double kCloseSize = 44;
 
-std::unique_ptr<Graphic> box(double w, double h, double radius, Color fill, std::optional<Color> stroke = {},
-                             double strokeWidth = 2) {
-  auto art = std::make_shared<ShapeArt>();
-  ShapePrimitive p;
-  p.kind = radius > 0 ? ShapePrimitive::Kind::RoundRect : ShapePrimitive::Kind::Rect;
-  p.box = Rect::of(0, 0, w, h);
-  p.radius = radius;
-  p.paint.fill = fill;
-  p.paint.stroke = stroke;
-  p.paint.strokeWidth = strokeWidth;
-  art->items.push_back(p);
-  double pad = stroke ? strokeWidth / 2 : 0;
-  art->bounds = Rect::of(-pad, -pad, w + 2 * pad, h + 2 * pad);
-  return std::make_unique<Graphic>(Graphic::Art(std::shared_ptr<const ShapeArt>(std::move(art))));
-}
-
-std::unique_ptr<TextField> label(std::string text, double w, double h, double size, Color color, bool bold,
-                                 TextAlign align = TextAlign::Center) {
-  TextStyle style;
-  style.size = size;
-  style.color = color;
-  style.bold = bold;
-  style.align = align;
-  return std::make_unique<TextField>(std::move(text), style, w, h);
-}
 }  // namespace
 
 void DemoAdService::connect(Clock& clock, TimerQueue& timers) {
@@ -106,8 +81,8 @@ void DemoAdService::buildBanner() {
   if (!overlay || banner_) return;
   auto banner = std::make_unique<DisplayObject>();
   banner->setName("demoBanner");
-  banner->addChild(box(kBannerWidth, kBannerHeight, 6, Color::rgb(0xfdf6e3), Color::rgb(0xc9a227)));
-  auto text = label("Demo banner \u00b7 " + bannerUnitId_, kBannerWidth - 16, 24, 15, Color::rgb(0x3b3024), true);
+  banner->addChild(makeBox(kBannerWidth, kBannerHeight, 6, Color::rgb(0xfdf6e3), Color::rgb(0xc9a227)));
+  auto text = makeLabel("Demo banner \u00b7 " + bannerUnitId_, kBannerWidth - 16, 24, 15, Color::rgb(0x3b3024), true);
   text->setPosition(8, 13);
   text->setName("bannerText");
   bannerText_ = WeakRef<DisplayObject>(text.get());
@@ -151,16 +126,16 @@ void DemoAdService::buildInterstitial() {
   auto panel = std::make_unique<DisplayObject>();
   panel->setName("demoInterstitial");
   // The dimmed backdrop covers the whole stage, so the game under it gets no taps.
-  panel->addChild(box(w, h, 0, Color::rgb(0x101418, 0.88)));
+  panel->addChild(makeBox(w, h, 0, Color::rgb(0x101418, 0.88)));
   double cardW = w * 0.7, cardH = h * 0.6;
-  auto card = box(cardW, cardH, 14, Color::rgb(0x2b3a55), Color::rgb(0x8fb3ff), 3);
+  auto card = makeBox(cardW, cardH, 14, Color::rgb(0x2b3a55), Color::rgb(0x8fb3ff), 3);
   card->setPosition((w - cardW) / 2, (h - cardH) / 2);
   panel->addChild(std::move(card));
-  auto title = label("Demo interstitial", cardW, 48, 32, Color::rgb(0xffffff), true);
+  auto title = makeLabel("Demo interstitial", cardW, 48, 32, Color::rgb(0xffffff), true);
   title->setPosition((w - cardW) / 2, (h - cardH) / 2 + cardH * 0.28);
   title->setName("title");
   panel->addChild(std::move(title));
-  auto unit = label(interstitialUnitId_, cardW, 28, 18, Color::rgb(0xbcd0f5), false);
+  auto unit = makeLabel(interstitialUnitId_, cardW, 28, 18, Color::rgb(0xbcd0f5), false);
   unit->setPosition((w - cardW) / 2, (h - cardH) / 2 + cardH * 0.28 + 60);
   unit->setName("unitText");
   interstitialUnitText_ = WeakRef<DisplayObject>(unit.get());
@@ -169,8 +144,8 @@ void DemoAdService::buildInterstitial() {
   auto close = std::make_unique<Clip>();
   close->setName("closeButton");
   close->setHandCursor(true);
-  close->addChild(box(kCloseSize, kCloseSize, kCloseSize / 2, Color::rgb(0xe8eef9), Color::rgb(0x1b2435)));
-  auto cross = label("\u2715", kCloseSize, kCloseSize - 12, 22, Color::rgb(0x1b2435), true);
+  close->addChild(makeBox(kCloseSize, kCloseSize, kCloseSize / 2, Color::rgb(0xe8eef9), Color::rgb(0x1b2435)));
+  auto cross = makeLabel("\u2715", kCloseSize, kCloseSize - 12, 22, Color::rgb(0x1b2435), true);
   cross->setPosition(0, 8);
   close->addChild(std::move(cross));
   close->setPosition((w + cardW) / 2 - kCloseSize - 12, (h - cardH) / 2 + 12);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_folder.h"
 #include "tools/kill_runner.h"
 
 namespace eq::tools {
@@ -39,7 +40,9 @@ TEST_P(QuenbyKill, ComesBack) {
   for (const KillMoment& k : plan().moments) m = k.name == GetParam() ? &k : m;
   ASSERT_NE(m, nullptr);
   AppCommand launcher{EQ_APP, {}};
-  MomentRun run = runMoment(launcher, plan(), *m, (fs::path(testing::TempDir()) / "quenby_kill" / m->name).string());
+  const std::string folder = test::makeTempFolder("quenby_kill");
+  ASSERT_FALSE(folder.empty());
+  MomentRun run = runMoment(launcher, plan(), *m, (fs::path(folder) / m->name).string());
   EXPECT_TRUE(run.outcome) << run.outcome.error().message();
   EXPECT_TRUE(run.setAside.empty());
   if (!m->fresh && run.secondsAtKill >= 0) {
@@ -47,6 +50,7 @@ TEST_P(QuenbyKill, ComesBack) {
     EXPECT_GE(run.secondsRestored, run.secondsAtKill - 1) << "more than a second of play lost";
     EXPECT_LE(run.secondsRestored, run.secondsAtKill + 1);
   }
+  if (!HasFailure()) fs::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, QuenbyKill, testing::ValuesIn(momentNames()),

@@ -104,7 +104,9 @@ TEST_F(QuenbyTour, EveryTapAreaLeadsToItsViewAndDownLeadsBack) {
   }
   // Every zoom view of the movie is on the tour.
   for (const auto& [label, frame] : game_->timeline().labels) {
-    if (game_->isZoomView(label)) EXPECT_TRUE(zoomsSeen.count(label)) << "\"" << label << "\" is reached by no tap area";
+    if (game_->isZoomView(label)) {
+      EXPECT_TRUE(zoomsSeen.count(label)) << "\"" << label << "\" is reached by no tap area";
+    }
   }
 }
 

@@ -109,6 +109,34 @@ TEST_F(ClipTest, ChildKeepsStateInsideItsSpanAndIsMadeAnewOnReentry) {
   EXPECT_EQ(lib_.journal.count("make C"), 3);
 }
 
+// Children joining and leaving mid-timeline keep the placements' stacking, around
+// children that code added or moved; many of them at once are handled in one pass.
+TEST_F(ClipTest, ChildrenJoinAfterTheNearestEarlierPlacedOneWhereverCodePutIt) {
+  lib_.addClip("C", 1);
+  lib_.addClip("P", 3,
+               {placement("C", "a", 1, 3), placement("C", "b", 2, 3), placement("C", "c", 1, 3),
+                placement("C", "d", 2, 2), placement("C", "e", 2, 3)});
+  TestClip* p = show("P");
+  auto names = [p] {
+    std::string out;
+    for (size_t i = 0; i < p->numChildren(); ++i) out += p->childAt(i)->name().empty() ? "?" : p->childAt(i)->name();
+    return out;
+  };
+  EXPECT_EQ(names(), "ac");
+  p->addChild(std::make_unique<DisplayObject>())->setName("X");  // by code, on top
+  p->setChildIndex(p->childByName("a"), 2);                      // and a moved above c and X
+  EXPECT_EQ(names(), "cXa");
+  p->gotoAndStop(2);  // b after a, d and e after c, ahead of X
+  EXPECT_EQ(names(), "cdeXab");
+  p->gotoAndStop(3);  // d leaves
+  EXPECT_EQ(names(), "ceXab");
+  p->gotoAndStop(1);
+  EXPECT_EQ(names(), "cXa");
+  p->removeChild(p->childByName("a")).reset();  // a gone: b now goes back-most
+  p->gotoAndStop(2);
+  EXPECT_EQ(names(), "bcdeX");
+}
+
 TEST_F(ClipTest, PlayLoopsNextFrameStaysOnLastUnknownLabelStays) {
   lib_.addClip("C", 1);
   lib_.addClip("P", 3, {placement("C", "c", 1, 1)}, {{"start", 1}, {"end", 3}});

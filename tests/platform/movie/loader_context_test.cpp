@@ -192,6 +192,37 @@ TEST_F(LoaderTest, DestroyingALoadedLoaderLetsContentReachItsContext) {
   EXPECT_EQ(log_, (Lines{"gone from Game"}));
 }
 
+// Movie data that never went through the parser (a chain 1000 clips deep) still makes
+// a bounded tree: the level past the limit is not made, and one line says so.
+TEST_F(LoaderTest, InstancingStopsAtTheNestingLimit) {
+  auto movie = std::make_shared<MovieData>();
+  movie->name = "Deep";
+  for (int i = 0; i < 1000; ++i) {
+    auto tl = std::make_shared<Timeline>();
+    if (i + 1 < 1000) {
+      Placement p;
+      p.symbol = "L" + std::to_string(i + 1);
+      p.keyframes.push_back({});
+      tl->placements.push_back(p);
+    }
+    SymbolDef def;
+    def.kind = SymbolDef::Kind::Clip;
+    def.name = "L" + std::to_string(i);
+    def.timeline = tl;
+    movie->symbols[def.name] = def;
+  }
+  movie->mainSymbol = "L0";
+  MovieContext ctx(movie, std::make_shared<ClassRegistry>(), rt_->rt().services());
+  int problems = Log::problemCount();
+  std::unique_ptr<Clip> main = ctx.createMain();
+  ASSERT_NE(main, nullptr);
+  size_t levels = 1;
+  for (const DisplayObject* o = main.get(); o->numChildren() > 0; o = o->childAt(0)) ++levels;
+  EXPECT_EQ(levels, kMaxClipNesting);
+  EXPECT_EQ(Log::problemCount(), problems + 1);
+  EXPECT_NE(Log::lastLine().find("more than 64 deep"), std::string::npos) << Log::lastLine();
+}
+
 TEST_F(LoaderTest, RuntimeShutdownWithALoadedMovie) {
   loader_->load("Game");
   rt_->frame();

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "platform/movie/asset_folder.h"
 #include "platform/movie/movie_data.h"
 #include "platform/sound/sound_buffer.h"
+#include "platform/sound/wav.h"
+#include "tests/support/awkward_files.h"
 #include "tests/support/movie_builder.h"
 #include "tests/support/test_runtime.h"
 
@@ -113,6 +116,16 @@ TEST_F(MovieParserTest, MalformedInputsNameThePlace) {
                  std::to_string(i - 1) + "\"}]}";
   }
   longChain += R"(, "Main": {"type": "clip", "children": [{"symbol": "S2999"}]}})";
+  // Names that sort leaf first: a walk in name order meets every link already measured.
+  auto padded = [](int i) {
+    std::string n = std::to_string(i);
+    return "C" + std::string(5 - n.size(), '0') + n;
+  };
+  std::string leafFirstChain = "{\"" + padded(0) + R"(": {"type": "clip"})";
+  for (int i = 1; i < 2000; ++i) {
+    leafFirstChain += ", \"" + padded(i) + R"(": {"type": "clip", "children": [{"symbol": ")" + padded(i - 1) + "\"}]}";
+  }
+  leafFirstChain += R"(, "Main": {"type": "clip", "children": [{"symbol": "C01999"}]}})";
   struct Case {
     const char* name;
     std::string text;
@@ -168,6 +181,10 @@ TEST_F(MovieParserTest, MalformedInputsNameThePlace) {
        {"symbols.S.items[0]", "negative size"}},
       {"deep inline nesting", movieWith(R"({"Main": )" + deepInline + "}"), {"symbols.Main", "deep"}},
       {"long chain of clips", movieWith(longChain), {"deep"}},
+      {"long chain sorted leaf first", movieWith(leafFirstChain), {"nest more than 64 deep"}},
+      {"name with a line break and a terminal code",
+       movieWith(R"({"Main": {"type": "clip"}, "a\nb\u001b[2J": {"type": "sprite"}})"),
+       {"symbols.'a\\nb\\x1b[2J': unknown type 'sprite'"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -176,7 +193,25 @@ TEST_F(MovieParserTest, MalformedInputsNameThePlace) {
     std::string message = r.error().message();
     EXPECT_EQ(r.error().where, "Test.movie.json");
     for (const std::string& part : c.expect) EXPECT_NE(message.find(part), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
   }
+}
+
+// The limit counts levels of the deepest chain: 64 clips inside one another pass, 65 do not.
+TEST_F(MovieParserTest, NestingLimitCountsTheDeepestChain) {
+  auto chain = [](int levels) {
+    json symbols = {{"Main", test::clipSymbol(1, json::array({test::placed("L1", "l", 1, 0)}))}};
+    for (int i = 1; i < levels - 1; ++i) {
+      symbols["L" + std::to_string(i)] =
+          test::clipSymbol(1, json::array({test::placed("L" + std::to_string(i + 1), "l", 1, 0)}));
+    }
+    symbols["L" + std::to_string(levels - 1)] = test::clipSymbol(1);
+    return test::movieJson(symbols, "Main").dump();
+  };
+  EXPECT_TRUE(parse(chain(64)));
+  auto deeper = parse(chain(65));
+  ASSERT_FALSE(deeper);
+  EXPECT_NE(deeper.error().message().find("nest more than 64 deep"), std::string::npos) << deeper.error().message();
 }
 
 TEST_F(MovieParserTest, IncludedFilesJoinTheMovieAndMayNotRedefine) {
@@ -220,6 +255,52 @@ TEST_F(MovieParserTest, LoadMovieFileNamesTheFileAndTakesItsName) {
   ASSERT_TRUE(ok) << ok.error().message();
   EXPECT_EQ(ok.value()->name, "Game1");
   EXPECT_EQ(ok.value()->folder, folder_.path());
+}
+
+// A pipe, a link to /dev/zero or a huge file in place of any file a movie reads is
+// refused at once, naming the file: never a hang, never memory exhausted.
+TEST_F(MovieParserTest, FilesThatAreNotPlainOrTooLargeAreRefusedWithoutReading) {
+  struct Place {
+    const char* what;
+    const char* file;
+    std::uintmax_t huge;
+    std::string movie;  // the movie text that reads it ("" for the movie file itself)
+  } places[] = {
+      {"movie file", "Game1.movie.json", kMaxMovieFileBytes + 1, ""},
+      {"include", "Parts.json", kMaxMovieFileBytes + 1, movieWith(R"({"Main": {"type": "clip"}})", R"("include": ["Parts.json"], )")},
+      {"svg document", "art/big.svg", kMaxSvgFileBytes + 1, movieWith(R"({"Main": {"type": "clip"}})", R"("svg": {"big": "art/big.svg"}, )")},
+      {"svg file", "art/big.svg", kMaxSvgFileBytes + 1,
+       movieWith(R"({"Main": {"type": "clip"}, "P": {"type": "svg", "file": "art/big.svg", "bounds": [0, 0, 1, 1]}})")},
+      {"wav sound", "big.wav", kMaxWavFileBytes + 1, movieWith(R"({"Main": {"type": "clip"}})", R"("sounds": {"big": {"wav": "big.wav"}}, )")},
+  };
+  for (const Place& place : places) {
+    for (test::Awkward kind : test::kAwkwardKinds) {
+      SCOPED_TRACE(std::string(place.what) + " as a " + test::awkwardName(kind));
+      ASSERT_TRUE(test::makeAwkwardFile(folder_.path() + "/" + place.file, kind, place.huge));
+      auto r = place.movie.empty() ? loadMovieFile(folder_.path() + "/" + place.file) : parse(place.movie);
+      ASSERT_FALSE(r);
+      std::string message = r.error().message();
+      EXPECT_NE(message.find(place.file), std::string::npos) << message;
+      EXPECT_NE(message.find(kind == test::Awkward::Huge ? "larger than" : "not a regular file"), std::string::npos)
+          << message;
+    }
+  }
+}
+
+// What the parser reads can come from memory as well as from disk.
+TEST(MovieAssetsTest, AMovieParsesFromAnAssetFolderInMemory) {
+  MemoryAssetFolder assets;
+  assets.add("Game1.movie.json", R"({"format": 1, "main": "Main", "include": ["Game1.parts.json"],
+      "svg": {"room": "art/room.svg"}, "symbols": {"Main": {"type": "clip", "children": [{"symbol": "Door"}]}}})");
+  assets.add("Game1.parts.json", R"({"symbols": {"Door": {"type": "svg", "doc": "room", "bounds": [0, 0, 4, 4]}}})");
+  assets.add("art/room.svg", "<svg/>");
+  auto ok = loadMovieFile(assets, "Game1.movie.json");
+  ASSERT_TRUE(ok) << ok.error().message();
+  EXPECT_EQ(ok.value()->name, "Game1");
+  EXPECT_EQ(ok.value()->symbol("Door")->svg->file, "memory/art/room.svg");
+  auto missing = loadMovieFile(assets, "Game2.movie.json");
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().where, "memory/Game2.movie.json");
 }
 
 TEST(MovieNameTest, PlainWordsOnly) {

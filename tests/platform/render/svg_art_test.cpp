@@ -1,5 +1,6 @@
 // SVG art by element id, measurement, and bad art that must log and draw nothing.
 #include "tests/platform/render/render_fixture.h"
+#include "tests/support/awkward_files.h"
 
 namespace eq::test {
 namespace {
@@ -83,9 +84,22 @@ TEST_F(SvgArtTest, BadArtLogsOnceAndDrawsNothingWhileTheRestDraws) {
     std::string file, id, mention;
   };
   writeFile("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect");
+  // What the parser checked may have changed since: the renderer reads safely too.
+  ASSERT_TRUE(makeAwkwardFile(path("pipe.svg"), Awkward::Pipe, 0));
+  ASSERT_TRUE(makeAwkwardFile(path("zero.svg"), Awkward::DevZero, 0));
+  ASSERT_TRUE(makeAwkwardFile(path("huge.svg"), Awkward::Huge, kMaxSvgFileBytes + 1));
+  // Entities that expand into each other: the XML library refuses them (and leaks inside
+  // itself while doing so, which the sanitizer run must not count against us).
+  writeFile("loop.svg", R"(<?xml version="1.0"?>
+<!DOCTYPE svg [<!ENTITY a "&b;&b;"><!ENTITY b "&a;&a;">]>
+<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><text>&a;</text></svg>)");
   const std::vector<Case> cases = {{path("missing.svg"), "door", "missing.svg"},
                                    {path("broken.svg"), "", "broken.svg"},
-                                   {file_, "window", "window"}};
+                                   {file_, "window", "window"},
+                                   {path("pipe.svg"), "", "not a regular file"},
+                                   {path("zero.svg"), "", "not a regular file"},
+                                   {path("huge.svg"), "", "larger than 16 MB"},
+                                   {path("loop.svg"), "", "loop.svg"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file + "#" + c.id);
     Stage stage(100, 100, 30);
@@ -101,6 +115,7 @@ TEST_F(SvgArtTest, BadArtLogsOnceAndDrawsNothingWhileTheRestDraws) {
     r->render(stage);
     EXPECT_EQ(Log::problemCount() - before, 1);
     EXPECT_NE(Log::lastLine().find(c.mention), std::string::npos) << Log::lastLine();
+    EXPECT_EQ(Log::lastLine().find('\n'), std::string::npos) << Log::lastLine();  // the XML library's ends in one
     EXPECT_TRUE(near(pixelAt(r->pixels(), 25, 25), 255, 255, 255, 0));
     EXPECT_TRUE(near(pixelAt(r->pixels(), 70, 70), 255, 0, 0));
   }

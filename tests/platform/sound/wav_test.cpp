@@ -151,7 +151,9 @@ TEST(Wav, RefusesDamagedOrUnsupportedFiles) {
       {"empty data", riff(chunk("fmt ", fmtBody({})) + chunk("data", "")), "holds no samples"},
       {"short fmt", riff(chunk("fmt ", "abcd") + chunk("data", "ab")), "fmt chunk is 4 bytes"},
       {"data size past the end", lyingData, "claims 4294967295 bytes"},
-      {"fmt size past the end", lyingFmt, "chunk \"fmt \" claims 4096 bytes"},
+      {"fmt size past the end", lyingFmt, "chunk 'fmt ' claims 4096 bytes"},
+      {"chunk name with a line break", riff(chunk("fmt ", fmtBody({})) + std::string("a\n\x1b" "b\xff\xff\xff\xff")),
+       "chunk 'a\\n\\x1bb' claims"},
       {"truncated in data", good.substr(0, good.size() - 3), "truncated"},
       {"block size lies", badAlign, "block size 3"},
       {"compressed", withFmt({2, 1, 44100, 4}), "encoding 2"},
@@ -167,6 +169,7 @@ TEST(Wav, RefusesDamagedOrUnsupportedFiles) {
     ASSERT_FALSE(r.ok()) << c.what;
     EXPECT_EQ(r.error().where, "broken.wav");
     EXPECT_NE(r.error().reason.find(c.expected), std::string::npos) << c.what << "\n  got: " << r.error().reason;
+    EXPECT_EQ(r.error().reason.find('\n'), std::string::npos) << c.what;  // names from the file stay on one line
   }
 }
 

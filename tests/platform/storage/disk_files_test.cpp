@@ -69,6 +69,7 @@ TEST_F(WriteOrderTest, DataReachesTheDiskBeforeTheRenameAndTheFolderAfterIt) {
   RecordedCalls calls(folder_);
   LocalStore store(folder_, makeDiskFiles(calls));
   Record* record = store.open("save").value();
+  calls.log.clear();  // opening cleans up after an interrupted write-out; the write-out is what counts here
   record->set("level", Value("1"));
   ASSERT_TRUE(record->writeOut());
   EXPECT_EQ(calls.log, (std::vector<std::string>{

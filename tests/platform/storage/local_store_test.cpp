@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -169,6 +170,40 @@ TEST_F(LocalStoreTest, SetAsideNeverOverwritesAnEarlierOne) {
   EXPECT_EQ(readFile("save.record.json.corrupt-1"), "first");
   EXPECT_EQ(readFile("save.record.json.corrupt-2"), "second");
   EXPECT_THAT(Log::lastLine(), HasSubstr("there is no backup copy; starting record 'save' empty"));
+}
+
+// A record damaged again and again (by another program, a failing disk) never gets stuck:
+// every write-out succeeds, only the newest set-aside copies stay, old junk included.
+TEST_F(LocalStoreTest, SetAsideCopiesNeverPileUpSoWriteOutsAlwaysSucceed) {
+  for (int n = 1; n <= 1000; ++n) writeFile("save.record.json.corrupt-" + std::to_string(n), "old");
+  writeFile("save.record.json.newer-7", "kept apart");
+  writeFile("save.record.json", "damaged");
+  LocalStore store(folder_);
+  Record* record = store.open("save").value();
+  for (int round = 1; round <= 5; ++round) {
+    SCOPED_TRACE(round);
+    writeFile("save.record.json", "damaged again");
+    record->set("level", Value(std::to_string(round)));
+    ASSERT_TRUE(record->writeOut());
+    EXPECT_EQ(reopenSave().at("level").asText(), std::to_string(round));
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+    std::string name = entry.path().filename().string();
+    if (name.find(".corrupt-") != std::string::npos || name.find(".newer-") != std::string::npos) left.push_back(name);
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"save.record.json.corrupt-1004", "save.record.json.corrupt-1005",
+                                            "save.record.json.corrupt-1006", "save.record.json.newer-7"}));
+  EXPECT_EQ(readFile("save.record.json.corrupt-1006"), "damaged again");
+}
+
+TEST_F(LocalStoreTest, OpeningARecordRemovesATemporaryFileLeftByAnInterruptedWriteOut) {
+  writeSave({{"level", Value("1")}});
+  writeFile("save.record.json.tmp", "half a rec");
+  LocalStore store(folder_);
+  EXPECT_EQ(store.open("save").value()->get("level").asText(), "1");
+  EXPECT_FALSE(exists("save.record.json.tmp"));
 }
 
 TEST_F(LocalStoreTest, ACorruptFileFoundAtWriteOutIsSetAsideNotMadeTheBackup) {
