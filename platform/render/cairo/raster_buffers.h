@@ -4,6 +4,7 @@
 // costs a page fault every 4 kB on first touch: 7 to 10 ms for a screenful at 1080p, more
 // than unpacking it, and a first visit unpacks two. Freed big rasters (a view just packed)
 // are what the next visit needs, so a couple of buffers cover the moves between views.
+// They count in the renderer's budget and are the first thing it drops.
 // Surfaces made here may be freed on any thread.
 #include <cairo.h>
 

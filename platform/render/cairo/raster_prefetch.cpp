@@ -73,8 +73,11 @@ CairoRenderer::OnScreen CairoRenderer::onScreen() const {
 
 void CairoRenderer::trimCache() {
   const size_t aside = rasters_.budget();
-  if (rasters_.bytes() <= aside) return;  // within the budget whatever the screen holds
+  const size_t kept = rasters_.buffers().keptBytes();
+  if (rasters_.bytes() + kept <= aside) return;  // within the budget whatever the screen holds
   OnScreen screen = onScreen();
+  if (rasters_.bytes() + kept <= screen.bytes + aside) return;
+  rasters_.buffers().release();  // they only save time: they go first
   if (rasters_.bytes() <= screen.bytes + aside) return;
   RasterKeySet keep = std::move(screen.keys);
   keep.insert(wanted_.begin(), wanted_.end());
