@@ -181,8 +181,8 @@ ClassicContent parseAll(const json& root) {
   for (size_t i = 0; i < drops.size(); ++i) c.dropTargets.push_back(parseDrop(drops[i], "dropTargets[" + std::to_string(i) + "]"));
   const json& docs = top.list("documents");
   for (size_t i = 0; i < docs.size(); ++i) {
-    Obj o(docs[i], "documents[" + std::to_string(i) + "]", {"item", "view", "removeWhen"});
-    c.documents.push_back({o.text("item"), o.text("view"), o.text("removeWhen", "")});
+    Obj o(docs[i], "documents[" + std::to_string(i) + "]", {"item", "view", "removeWhen", "badge"});
+    c.documents.push_back({o.text("item"), o.text("view"), o.text("removeWhen", ""), o.text("badge", "")});
   }
   c.zoomArray = top.integers("zoomArray", 0, 100000);
   checkFields(c);

@@ -69,6 +69,7 @@ struct DocumentRow {
   std::string item;
   std::string view;
   std::string removeWhen;  // flag; when set on close the item leaves the strip instead of showing
+  std::string badge;       // child of the item clip shown while it lies in the strip: "tap me"
 };
 
 struct ClassicContent {

@@ -89,12 +89,15 @@ void InventoryStrip::Main() {
       row->setMask(mask);
     }
     strip->bind(EventType::Wheel, this, &InventoryStrip::wheel_fun);
-    for (const char* name : {"Lbtn", "Rbtn"}) {
-      if (DisplayObject* arrow = strip->childByName(name)) {
+    const char* names[] = {"Lbtn", "Rbtn"};
+    for (size_t i = 0; i < 2; ++i) {
+      if (DisplayObject* arrow = strip->childByName(names[i])) {
         arrow->bind(EventType::RollOver, this, &InventoryStrip::over_fun);
         arrow->bind(EventType::RollOut, this, &InventoryStrip::out_fun);
+        if (arrows_[i].clip.get() != arrow) arrows_[i] = {WeakRef<DisplayObject>(arrow), arrow->alpha()};
       }
     }
+    showArrowLimits();
   }
   if (Stage* st = game_.stage()) {
     st->bind(EventType::Release, this, &InventoryStrip::reles_fun);
@@ -197,6 +200,12 @@ void InventoryStrip::inv_fun1(DisplayObject& clip) {
   clip.setWidth(kItemSize);
   clip.setHeight(kItemSize);
   invArr.push_back({WeakRef<DisplayObject>(&clip), kSlotPitch, 0});
+  // A strip item that opens a view of its own says so once it is here (its art hides
+  // the badge where it lies in a view).
+  if (const DocumentRow* doc = game_.content().documentFor(clip.name()); doc && !doc->badge.empty()) {
+    if (DisplayObject* badge = clip.childByName(doc->badge)) badge->setVisible(true);
+    else logError("content: strip item ", clip.name(), " has no badge '", doc->badge, "' (its documents row)");
+  }
   clip.bind(EventType::RollOver, this, &InventoryStrip::over_fun2);
   clip.bind(EventType::RollOut, this, &InventoryStrip::out_fun2);
   clip.bind(EventType::Press, this, &InventoryStrip::press_fun);
@@ -247,6 +256,19 @@ void InventoryStrip::eve_fun() {
     invMc1Vx = clampTarget(invMc1Vx);
   }
   row->setX(row->x() + (invMc1Vx - row->x()) * kEase);
+  showArrowLimits();
+}
+
+// The newest item sits at the left and Lbtn shows older ones: which way has items behind
+// it is not obvious, so an arrow that can take the row no further looks spent.
+void InventoryStrip::showArrowLimits() {
+  const bool more[] = {invMc1Vx > scrollLimit(invArr.size()), invMc1Vx < 0};
+  for (size_t i = 0; i < 2; ++i) {
+    DisplayObject* arrow = arrows_[i].clip.get();
+    if (!arrow) continue;
+    const double want = arrows_[i].alpha * (more[i] ? 1 : kSpentArrowAlpha);
+    if (arrow->alpha() != want) arrow->setAlpha(want);
+  }
 }
 
 void InventoryStrip::over_fun2(Event& e) {

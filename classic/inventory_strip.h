@@ -32,6 +32,8 @@ class InventoryStrip final : public Tracked {
   static constexpr double kEase = 0.2;
   static constexpr double kFlyMs = 500;
   static constexpr double kSettleMs = 501;
+  // An arrow with nothing more to show its way: drawn at this part of its own alpha.
+  static constexpr double kSpentArrowAlpha = 0.35;
   // The refused-drop cue: a shake in the slot, this far and this long, under a red glow.
   static constexpr double kShakePx = 7;
   static constexpr double kShakeMs = 320;
@@ -98,11 +100,17 @@ class InventoryStrip final : public Tracked {
   double clampTarget(double x) const;
   void restOnSlot(double direction);
   void fitWindow(DisplayObject& mask, const DisplayObject& row);
+  void showArrowLimits();
   void unbindStage();
 
   ClassicGame& game_;
   std::vector<StripItem> flying_;
   double wheelRest_ = 0;  // notches of a smooth wheel not yet a whole slot
+  struct Arrow {
+    WeakRef<DisplayObject> clip;
+    double alpha = 1;  // its own, while it has somewhere to go
+  };
+  Arrow arrows_[2];  // Lbtn, Rbtn
 };
 
 // Tries the Drop-target rows of the current view in table order and fires the first

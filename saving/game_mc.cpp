@@ -196,6 +196,8 @@ void GameMc::mainEntry(const std::string& label) {
   sharedobj.set("labelname", Value(label));
   mapbgpushfun();
   changeFrame();
+  // The map stays open over the scene its marker led to: its pin follows.
+  if (Clip* map = clipPart("map_mc"); map && mapVis) showVisits(*map);
 }
 
 void GameMc::mapbgpushfun() {
@@ -274,7 +276,14 @@ void GameMc::showTooltip(const std::string& text, const DisplayObject* over) {
     Rect m = msg->boundsIn(this);
     double half = m.empty ? 0 : m.w / 2;
     double width = stage() ? stage()->stageWidth() : 800;
-    msg->setX(std::clamp(b.center().x, half, std::max(half, width - half)));
+    double x = std::clamp(b.center().x, half, std::max(half, width - half));
+    // Never over the Back button of a zoom view (a slot near it being dragged or hovered).
+    if (DisplayObject* back = part("downbtn"); back && back->visible() && !m.empty) {
+      Rect d = back->boundsIn(this);
+      bool rows = m.y < d.y + d.h && d.y < m.y + m.h;
+      if (rows && x - half < d.x + d.w && d.x < x + half) x = d.x + d.w + 4 + half;
+    }
+    msg->setX(x);
   }
   msg->setVisible(true);
 }
@@ -296,6 +305,11 @@ void GameMc::map_in_fun() {
   if (!map) return;
   mapVis = true;
   map->gotoAndStop(2);
+  showVisits(*map);
+  if (DisplayObject* back = map->childByName("bck_btn")) back->bind(EventType::Press, this, &GameMc::map_out_fun);
+}
+
+void GameMc::showVisits(Clip& map) {
   GlowFilter glow;
   glow.color = Color::rgb(0xFF0000);
   glow.alpha = 1;
@@ -306,17 +320,16 @@ void GameMc::map_in_fun() {
   glow.knockout = false;
   Data& d = data();
   // Every visited scene, wherever it sits in the list: a record without the "" placeholder
-  // must still light its first scene.
+  // must still light its first scene. A marker already lit keeps its animation going.
   for (const Value& v : d.bgpush_arr) {
     if (!v.isText() || v.asText().empty()) continue;
-    auto* marker = dynamic_cast<Clip*>(map->childByName(v.asText()));
-    if (!marker) continue;
+    auto* marker = dynamic_cast<Clip*>(map.childByName(v.asText()));
+    if (!marker || !marker->filters().empty()) continue;
     marker->setFilters({glow});
     if (marker->totalFrames() > 1) marker->gotoAndPlay(2);
   }
-  DisplayObject* here = map->childByName(d.currentlabel);
-  if (DisplayObject* mark = map->childByName("char"); mark && here) mark->setPosition(here->x(), here->y());
-  if (DisplayObject* back = map->childByName("bck_btn")) back->bind(EventType::Press, this, &GameMc::map_out_fun);
+  DisplayObject* here = map.childByName(d.currentlabel);
+  if (DisplayObject* mark = map.childByName("char"); mark && here) mark->setPosition(here->x(), here->y());
 }
 
 void GameMc::map_out_fun() {
@@ -357,6 +370,23 @@ void GameMc::closeWindow(bool showItem) {
   lastobjItem = 0;
   if (!isMainScene(back) && !isZoomView(back)) back = data().backlabel;
   goToScene(back);
+}
+
+void GameMc::showWindowAgainSoon() {
+  // Frame 66 holds nothing but the chrome: a stop there remakes only the window's clips.
+  constexpr int kEmptyFrame = 66;
+  constexpr double kWakeDelayMs = 400;
+  std::string window = currentLabel();
+  std::string slot = lastobj;
+  context()->after(*this, kWakeDelayMs, [this, window, slot] {
+    if (currentLabel() != window || lastobj != slot || !inPlay_) return;
+    if (totalFrames() < kEmptyFrame) return;
+    for (const auto& [label, frame] : timeline().labels) {
+      if (frame == kEmptyFrame) return;
+    }
+    gotoAndStop(kEmptyFrame);
+    gotoAndStop(std::string_view(window));
+  });
 }
 
 // --- helpers -------------------------------------------------------------------------------

@@ -48,7 +48,12 @@ class GameMc final : public Clip {
   void obj_out_fun();
   void map_in_fun();
   void map_out_fun();
+  // Lights the visited scenes' markers and puts the pin `char` on the current scene's.
+  void showVisits(Clip& map);
   void inerwindowfun();     // game start: items whose inner-window work is done leave
+  // Shows the open inner window afresh after a moment (its clips made again from the
+  // store), unless it was closed meanwhile.
+  void showWindowAgainSoon();
   // The press on a window item's slot: opens its window unless one is open or shown.
   void openInnerWindow(ContainerMc& slot);
   bool isMainScene(const std::string& label) const;

@@ -189,7 +189,12 @@ void SlotInventory::applyRule(const DropRule& rule, int item, Clip& target) {
         target.gotoAndPlay(frame);
       }
     }
-    if (!rule.thenSets.empty()) game_.saveFlag(rule.thenSets);
+    if (!rule.thenSets.empty()) {
+      game_.saveFlag(rule.thenSets);
+      // A clue found inside an inner window wakes what it arms there (lock 7): the window
+      // is shown afresh a moment later, as if closed and opened again.
+      if (game_.currentLabel().rfind("iner", 0) == 0) game_.showWindowAgainSoon();
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "saving/slot_inventory.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/log.h"
 #include "platform/display/stage.h"
@@ -183,6 +184,7 @@ void SlotInventory::removeAll() {
   for (TweenHandle& t : pops_) t.cancel();
   pops_.clear();
   scroll_.cancel();
+  settleDir_ = 0;
   if (clicked) {
     if (Stage* st = game_.stage()) st->stopDrag();
     clicked = false;
@@ -414,6 +416,7 @@ void SlotInventory::callinventory(double offset) {
   spec.to = {{TweenProperty::X, offset}};
   spec.durationMs = kScrollMs;
   spec.easing = Easing::ExpoOut;
+  stopSettling();
   scroll_ = game_.context()->tween(*box, spec);
 }
 
@@ -435,28 +438,67 @@ void SlotInventory::mcLeftRightDownfun(Event& e) {
   numofvisibleobjfun();
   tempinvheight = -(numofobjcount * kSlotPitch - kHeldLimit);
   scroll_.cancel();  // the finger takes over from a pick-up's scroll
+  settleDir_ = 0;
+  if (DisplayObject* box = container()) pressFrom_ = box->x();
   if (Stage* st = game_.stage()) st->bind(EventType::EnterFrame, this, &SlotInventory::myUpdateFunction);
 }
 
 void SlotInventory::myUpdateFunction() {
   DisplayObject* box = container();
   if (!box) return;
+  if (settleDir_ != 0) return settleStep(*box);
   if (mcUpLeftvar && numofobjcount > kSlotsInView && box->x() > tempinvheight) box->setX(box->x() - kScrollStep);
   if (mcDownRightvar && box->x() <= 2) box->setX(box->x() + kScrollStep);
+}
+
+double SlotInventory::scrollLimit() {
+  numofvisibleobjfun();
+  return numofobjcount > kSlotsInView ? -(numofobjcount * kSlotPitch - kSnapLimit) : 0;
 }
 
 void SlotInventory::wheelFun(Event& e) {
   DisplayObject* box = container();
   if (!box || e.wheel == 0) return;
-  numofvisibleobjfun();
-  double limit = std::min(0.0, -(numofobjcount * kSlotPitch - kSnapLimit));
-  double to = std::clamp(box->x() - kSlotPitch * e.wheel, limit, 0.0);
+  double to = slotStop(std::round(-box->x() / kSlotPitch) + e.wheel);
   scroll_.cancel();
+  stopSettling();
   box->setX(to);
 }
 
 void SlotInventory::mcLeftRightUpfun() {
+  bool later = mcUpLeftvar, earlier = mcDownRightvar;
   mcUpLeftvar = mcDownRightvar = false;
+  if (!later && !earlier) return;  // a release elsewhere leaves a settling strip alone
+  DisplayObject* box = container();
+  if (!box) return stopSettling();
+  // Positions in slots from the start; a few pixels off a slot count as on it.
+  constexpr double kNear = 0.05;
+  double from = -pressFrom_ / kSlotPitch, now = -box->x() / kSlotPitch;
+  double slots = later ? std::max(std::floor(from + kNear) + 1, std::ceil(now - kNear))
+                       : std::min(std::ceil(from - kNear) - 1, std::floor(now + kNear));
+  double to = slotStop(slots);
+  settleTo_ = to;
+  settleDir_ = to < box->x() ? -1 : 1;
+  if (to == box->x()) stopSettling();
+}
+
+double SlotInventory::slotStop(double slots) {
+  double limit = scrollLimit();
+  double to = -kSlotPitch * std::max(0.0, slots);
+  // The last stop is where a pick-up leaves the strip, a pixel past a whole slot.
+  return to < limit + kSlotPitch / 16 ? limit : to;
+}
+
+void SlotInventory::settleStep(DisplayObject& box) {
+  double to = std::max(settleTo_, scrollLimit());  // items may have left meanwhile
+  double step = std::clamp(to - box.x(), -kScrollStep, kScrollStep);
+  box.setX(box.x() + step);
+  if (box.x() == to) stopSettling();
+}
+
+void SlotInventory::stopSettling() {
+  settleDir_ = 0;
+  if (mcUpLeftvar || mcDownRightvar) return;
   if (Stage* st = game_.stage()) st->unbind(EventType::EnterFrame, this, &SlotInventory::myUpdateFunction);
 }
 

@@ -52,9 +52,13 @@ class SlotInventory final : public Tracked {
   void hitinventoryupdatefun();
 
   // --- scrolling, tooltips, drag ----------------------------------------------------------
+  // A held scroll button moves the strip 10 a frame; let go, it goes on at that pace to
+  // the next whole slot that way, at least one slot on from where the press began, so a
+  // quick tap moves one slot and no item is left across two.
   void mcLeftRightDownfun(Event& e);
   void mcLeftRightUpfun();
   void myUpdateFunction();
+  bool settling() const { return settleDir_ != 0; }
   // The mouse wheel over the strip: a slot a notch, between slot 1 and the last taken slot.
   void wheelFun(Event& e);
   void mouseOver(Event& e);
@@ -108,12 +112,19 @@ class SlotInventory final : public Tracked {
   void applyRule(const DropRule& rule, int item, Clip& target);
   void refused(ContainerMc& slot);
   void bindStage(bool on);
+  double scrollLimit();  // the offset that shows the last taken slot at the right end
+  double slotStop(double slots);  // the offset that shows that many slots scrolled away
+  void settleStep(DisplayObject& box);
+  void stopSettling();
 
   GameMc& game_;
   std::array<bool, kSlotCount + 2> placed_{};  // [0] and [50] never placed
   std::vector<Flight> flights_;
   std::vector<TweenHandle> pops_;
   TweenHandle scroll_;
+  double pressFrom_ = 0;  // the strip's offset when a scroll button was pressed
+  int settleDir_ = 0;     // -1 toward later slots, +1 toward earlier, 0 at rest
+  double settleTo_ = 0;
 };
 
 }  // namespace eq::saving

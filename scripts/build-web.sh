@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser app into build/web/: index.html, the wasm module and its loader, the
 # movies packed into escape-quartet.data, and the fonts. One folder of static files that
-# any web server can serve (scripts/serve-web.sh serves it here).
+# any web server can serve (scripts/serve-web.sh serves it here). With --bench it also
+# builds the busy-screen benchmark page.
 # Uses Debian's emscripten and its prebuilt system libraries; nothing is downloaded.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,10 @@ export EM_FROZEN_CACHE=1
 jobs="${EQ_JOBS:-$(nproc)}"
 
 emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/web-build -j "$jobs"
+# --bench: the busy-screen benchmark page too (build/web-build/web, for tests/web/measure.mjs).
+targets=(all)
+if [[ "${1:-}" == --bench ]]; then targets+=(escape-quartet-bench); fi
+cmake --build build/web-build -j "$jobs" --target "${targets[@]}"
 
 out=build/web
 rm -rf "$out"

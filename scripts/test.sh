@@ -7,8 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
-# Per test, so a hang fails in seconds and names the test (the presets say the same).
+# Per test, so a hang fails soon and names the test (the presets say the same). The
+# sanitizers make the whole-game scripts several times slower, so they get longer.
 timeout=30
+asan_timeout=120
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
@@ -20,7 +22,7 @@ EQ_JOBS="$jobs" scripts/test-web.sh | tee -a "$log"
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs" --timeout "$timeout" | tee -a "$log"
+ctest --preset asan -j "$jobs" --timeout "$asan_timeout" | tee -a "$log"
 
 scripts/fuzz.sh "${EQ_FUZZ_SECONDS:-15}"
 

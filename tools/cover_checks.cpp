@@ -109,11 +109,14 @@ Cover coverOf(const DisplayObject& leaf, const DisplayObject& object) {
   return c;
 }
 
-// Every puzzle or target clip under `root`, front to back does not matter.
+// Every puzzle or target clip under `root` that the pointer can reach, front to back does
+// not matter. A copy marked "pointer": false (a room showing a close-up's clip small, as a
+// picture of its state) is no control.
 std::vector<classic::patterns::PuzzleClip*> puzzleClipsIn(DisplayObject& root) {
   std::vector<classic::patterns::PuzzleClip*> out;
   for (size_t i = 0; i < root.numChildren(); ++i) {
     DisplayObject* child = root.childAt(i);
+    if (!child->hitTestable()) continue;
     if (auto* clip = dynamic_cast<classic::patterns::PuzzleClip*>(child)) {
       out.push_back(clip);
     } else {

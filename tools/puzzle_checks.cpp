@@ -244,8 +244,14 @@ void Checker::checkSlidePuzzles() {
       }
       // Slots and tokens must be there where the puzzle is set up.
       const int w = row.waitFrame;
-      for (int k = 1; k <= row.slots; ++k) needChildClip(*s, inst, row.slotName(k), w, "slot " + std::to_string(k));
-      for (const auto& [token, slot] : row.tokens) needChildClip(*s, inst, token, w, "a token");
+      for (int k = 1; k <= row.slots; ++k) {
+        const SymbolDef* slot = needChildClip(*s, inst, row.slotName(k), w, "slot " + std::to_string(k));
+        if (slot) checkRowArt(*slot, inst + "." + row.slotName(k), row.litSign, 1, "the sign " + at + ".litSign shows while it is lit");
+      }
+      for (const auto& [token, slot] : row.tokens) {
+        const SymbolDef* t = needChildClip(*s, inst, token, w, "a token");
+        if (t) checkRowArt(*t, inst + "." + token, row.pickedSign, 1, "the sign " + at + ".pickedSign shows while it is picked");
+      }
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
       checkRowArt(*s, inst, row.gatedLook.sign, 1, "the sign " + at + ".gatedLook shows while its clue is not seen");
       checkRowArt(*s, inst, row.final.glint, lastFrameOf(*s, row.plan), "the glint by its reward, " + at + ".rewardGlint");

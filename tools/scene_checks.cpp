@@ -1,5 +1,7 @@
 // Checks of the main clip: labels, hotspots, chrome, screens, view set-up and items.
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "tools/check_context.h"
 
@@ -214,13 +216,14 @@ void Checker::checkItems() {
   const auto& c = content();
   // Item clips: instances of the main clip, and reward children of the puzzle rows' clips.
   std::set<std::string> clips;
+  std::map<std::string, std::set<const SymbolDef*>> symbols;  // item -> the symbols it is made from
   for (const Placement& p : mainTimeline().placements) {
-    if (!p.name.empty() && clipOf(p)) clips.insert(p.name);
+    if (!p.name.empty() && clipOf(p)) clips.insert(p.name), symbols[p.name].insert(clipOf(p));
   }
   auto addRewards = [&](const std::string& reward, const std::vector<const SymbolDef*>& holders) {
     for (const SymbolDef* s : holders) {
       for (const Placement& p : s->timeline->placements) {
-        if (p.name == reward && clipOf(p)) clips.insert(reward);
+        if (p.name == reward && clipOf(p)) clips.insert(reward), symbols[reward].insert(clipOf(p));
       }
     }
   };
@@ -252,6 +255,17 @@ void Checker::checkItems() {
     for (const auto& item : c.dropTargets[i].accepts) need(item, "dropTargets[" + std::to_string(i) + "].accepts", true);
   }
   for (size_t i = 0; i < c.documents.size(); ++i) need(c.documents[i].item, "documents[" + std::to_string(i) + "]", false);
+  // A badge the strip shows on a document item: a child of every clip the item is made from.
+  for (size_t i = 0; i < c.documents.size(); ++i) {
+    const auto& doc = c.documents[i];
+    if (doc.badge.empty()) continue;
+    for (const SymbolDef* s : symbols[doc.item]) {
+      if (placedAt(*s->timeline, doc.badge, 1)) continue;
+      error(fileOf(s->name), symbolPlace(*s), doc.item + "." + doc.badge,
+            "is missing: the strip shows it on " + doc.item + " (documents[" + std::to_string(i) + "].badge)",
+            "place a child named " + doc.badge + " in " + s->name + ", hidden (\"visible\": false)");
+    }
+  }
 }
 
 }  // namespace eq::tools::detail

@@ -41,6 +41,8 @@ EMSCRIPTEN_KEEPALIVE void eq_bench_start(int width, int height) {
   renderer->setOutputSize(width, height);
   preload(scene->stage);
 }
+// What the renderer's caches hold after the last frame.
+EMSCRIPTEN_KEEPALIVE double eq_bench_cache_bytes() { return static_cast<double>(renderer->stats().cacheBytes); }
 // Steps the scene and renders it; returns the render's milliseconds.
 EMSCRIPTEN_KEEPALIVE double eq_bench_frame() {
   scene->step(frame++);

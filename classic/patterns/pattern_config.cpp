@@ -299,6 +299,10 @@ SlidePuzzleConfig readSlidePuzzle(const Row& r) {
   else if (moves != "highlight") fail(r.at("moves"), "must be \"highlight\" or \"tap\", not \"" + moves + "\"");
   c.waitFrame = r.integer("waitFrame", 1, kMaxFrame, 1);
   c.fedBy = r.text("fedBy", "");
+  c.pickedSign = r.text("pickedSign", "");
+  c.litSign = r.text("litSign", "");
+  if ((!c.pickedSign.empty() || !c.litSign.empty()) && c.moves == SlidePuzzleConfig::Moves::Tap)
+    fail(r.place(), "\"pickedSign\" and \"litSign\" go with \"highlight\" moves: a tap picks and lights nothing");
   if (!c.fedBy.empty() && c.waitFrame == 1)
     fail(r.at("fedBy"), "needs a \"waitFrame\" after frame 1: the drop sends the puzzle there");
   c.gatedLook = readGatedLook(r, c.clue);
@@ -438,7 +442,8 @@ Result<PatternTable> parsePatternTable(std::string_view text, const std::string&
              readDialLock);
     readList(root, "slidePuzzles", table.slidePuzzles,
              withCommon({"class", "slotPrefix", "slots", "tokens", "marks", "unmarked", "neighbours", "startMarks",
-                         "groups", "groupGlows", "goal", "clue", "solved", "moves", "waitFrame", "fedBy", "gatedLook"}),
+                         "groups", "groupGlows", "goal", "clue", "solved", "moves", "waitFrame", "fedBy", "pickedSign",
+                         "litSign", "gatedLook"}),
              readSlidePuzzle);
     readList(root, "sequenceLocks", table.sequenceLocks, withCommon({"class", "buttons", "clue", "solved", "openDelayMs", "gatedLook"}),
              readSequenceLock);

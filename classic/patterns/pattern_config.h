@@ -165,6 +165,10 @@ struct SlidePuzzleConfig {
   Moves moves = Moves::Highlight;
   int waitFrame = 1;    // set up and waiting here; solving plays from the next frame
   std::string fedBy;    // waitFrame > 1: frame 1 goes on to waitFrame once <fedBy>Hitted is set
+  // Highlight moves, besides the glows: a child of the pressed token shown while it is the
+  // one picked, and a child of each lit slot shown while it is lit ("" none).
+  std::string pickedSign;
+  std::string litSign;
 
   std::string slotName(int slot) const { return slotPrefix + std::to_string(slot); }
   // The slot number of an instance name (prefix + digits), 0 when it names no slot.

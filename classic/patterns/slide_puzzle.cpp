@@ -101,6 +101,13 @@ void SlidePuzzle::setUp() {
 
 bool SlidePuzzle::waiting() const { return currentFrame() == config_->waitFrame; }
 
+void SlidePuzzle::showSign(const std::string& owner, const std::string& sign, bool on) {
+  if (sign.empty()) return;
+  DisplayObject* o = childByName(owner);
+  if (DisplayObject* s = o ? o->childByName(sign) : nullptr) s->setVisible(on);
+  else if (o && on) logError("content: '", owner, "' of ", describe(), " has no sign '", sign, "'");
+}
+
 void SlidePuzzle::clearHighlights() {
   for (Slot& s : slots_) {
     if (!s.lit) continue;
@@ -110,7 +117,9 @@ void SlidePuzzle::clearHighlights() {
       c->setHandCursor(false);
       c->unbind(EventType::Press, this, &SlidePuzzle::onSlotPress);
     }
+    showSign(config_->slotName(s.num), config_->litSign, false);
   }
+  if (selected_ >= 0) showSign(tokens_[static_cast<size_t>(selected_)].name, config_->pickedSign, false);
   selected_ = -1;
 }
 
@@ -120,6 +129,7 @@ void SlidePuzzle::onTokenPress(Event& e) {
   for (size_t i = 0; i < tokens_.size(); ++i) {
     if (tokens_[i].name != e.currentTarget->name()) continue;
     selected_ = static_cast<int>(i);
+    showSign(tokens_[i].name, config_->pickedSign, true);
     for (int n : config_->neighbours[tokens_[i].num - 1]) {
       Slot& s = slots_[n - 1];
       if (s.val != 0) continue;
@@ -129,6 +139,7 @@ void SlidePuzzle::onTokenPress(Event& e) {
       c->setFilters({slotGlow(*config_, tokens_[i].name)});
       c->setHandCursor(true);
       c->bind(EventType::Press, this, &SlidePuzzle::onSlotPress);
+      showSign(config_->slotName(n), config_->litSign, true);
     }
     return;
   }

@@ -62,6 +62,8 @@ class SlidePuzzle : public PuzzleClip {
   };
   Clip* slotClip(int slot);
   Clip* tokenClip(const Token& t);
+  // Shows or hides the named child of a slot or token (the picked and lit signs).
+  void showSign(const std::string& owner, const std::string& sign, bool on);
   void clearHighlights();
   void settle(size_t token, int slot);
 

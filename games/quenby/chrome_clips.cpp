@@ -1,5 +1,6 @@
 #include "games/quenby/chrome_clips.h"
 
+#include "platform/movie/movie_context.h"
 #include "saving/game_mc.h"
 
 namespace eq::quenby {
@@ -48,6 +49,31 @@ InertOverlay::InertOverlay(const ClipInit& init) : Clip(init) {
     setPointerEnabled(false);
     setChildrenPointerEnabled(false);
     setHitTestable(false);
+  });
+}
+
+LookSpot::LookSpot(const ClipInit& init) : Clip(init) {
+  addFrameScript(1, [this] {
+    stop();
+    if (DisplayObject* say = childByName("say")) {
+      say->setVisible(false);
+      say->setPointerEnabled(false);
+    }
+    setHandCursor(true);
+    bind(EventType::Click, this, &LookSpot::lookFun);
+  });
+}
+
+void LookSpot::lookFun() {
+  DisplayObject* say = childByName("say");
+  if (!say || !context()) return;
+  say->setVisible(true);
+  hide_.cancel();
+  WeakRef<LookSpot> self(this);
+  hide_ = context()->after(*this, kShowMs, [self] {
+    if (LookSpot* spot = self.get()) {
+      if (DisplayObject* line = spot->childByName("say")) line->setVisible(false);
+    }
   });
 }
 

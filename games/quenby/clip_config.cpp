@@ -91,11 +91,16 @@ ClipTable parseAll(const json& j) {
   rows(top, "digitLocks", t.digitLocks, names, [](const json& v, const std::string& place) { return lockRow(v, place, false); });
   rows(top, "sequenceLocks", t.sequenceLocks, names, [](const json& v, const std::string& place) { return lockRow(v, place, true); });
   rows(top, "singleTargets", t.singleTargets, names, [](const json& v, const std::string& place) {
-    Obj o(v, place, {"instance", "useFlag", "endSets", "inputOff", "inputOn", "last"});
+    Obj o(v, place, {"instance", "useFlag", "endSets", "code", "inputOff", "inputOn", "last"});
     TargetRow r;
     r.instance = o.text("instance");
     r.useFlag = flagAt(o, "useFlag");
     r.endSets = optionalFlag(o, "endSets");
+    if (o.has("code")) {
+      Obj c(o.get("code"), o.at("code"), {"child", "usedWhen"});
+      r.codeChild = c.text("child");
+      r.codeUsedWhen = flagAt(c, "usedWhen");
+    }
     r.plan = plan(o);
     return r;
   });

@@ -50,6 +50,9 @@ struct TargetRow {
   std::string instance;
   std::string useFlag;             // single targets: done; end targets: started
   std::string endSets;             // flag set on the last frame ("" none)
+  // Single targets: a child (a dotted path) showing a code, left hidden once that code's lock is open,
+  // so a second copy of a used code never sends the player looking for another lock.
+  std::string codeChild, codeUsedWhen;
   std::vector<int> items;          // set targets: "b" N per item, flags "h" N
   std::string counter;             // count targets
   int parts = 0;                   // count targets: b1..bN

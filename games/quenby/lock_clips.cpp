@@ -1,6 +1,7 @@
 #include "games/quenby/lock_clips.h"
 
 #include "platform/base/log.h"
+#include "platform/movie/movie_context.h"
 #include "saving/slot_inventory.h"
 
 namespace eq::quenby {
@@ -97,6 +98,8 @@ void SequenceLock::arrived(int frame) {
     if (!row_) return noRow("sequenceLocks");
     presses_.clear();
     resetButtons(*this, row_->buttons);
+    homeX_ = x();
+    if (DisplayObject* jam = childByName("jam")) jam->setVisible(false);
     bool solved = flag(row_->flag);
     showAsleep(*this, !solved && !flag(row_->clue));
     if (solved) {
@@ -121,12 +124,46 @@ void SequenceLock::clickFun7(Event& e) {
   for (size_t k = 0; k < presses_.size() && k < row_->answer.size(); ++k) {
     if (presses_[k] == row_->answer[k]) ++matched;
   }
-  if (matched < row_->answer.size()) return;
+  if (matched < row_->answer.size()) {
+    if (jammed()) refuse(*g);
+    return;
+  }
   saveFlag(row_->flag);
   // Solved: a further press must replay nothing.
   unbindButtons();
   if (g->context()->hasSound("unlock")) g->playsound("unlock");
   gotoAndPlay(2);
+}
+
+bool SequenceLock::jammed() const {
+  if (!row_) return false;
+  for (size_t k = 0; k < presses_.size() && k < row_->answer.size(); ++k) {
+    if (presses_[k] != row_->answer[k]) return true;
+  }
+  return false;
+}
+
+void SequenceLock::refuse(saving::GameMc& g) {
+  constexpr double kShakeX = 8, kShakeMs = 60;
+  if (DisplayObject* jam = childByName("jam")) jam->setVisible(true);
+  const char* sound = g.context()->hasSound("jam") ? "jam" : "dropfail";
+  if (g.context()->hasSound(sound)) g.playsound(sound);
+  for (TweenHandle& t : shake_) t.cancel();
+  shake_.clear();
+  setX(homeX_);
+  double home = homeX_;
+  WeakRef<SequenceLock> self(this);
+  // Right, left, home: a short shake that always ends where it began.
+  auto step = [self, home](double to, std::function<void()> next) {
+    SequenceLock* lock = self.get();
+    if (!lock) return;
+    TweenSpec spec;
+    spec.to = {{TweenProperty::X, to}};
+    spec.durationMs = kShakeMs;
+    spec.onComplete = std::move(next);
+    lock->shake_.push_back(lock->context()->tween(*lock, spec));
+  };
+  step(home + kShakeX, [step, home] { step(home - kShakeX, [step, home] { step(home, nullptr); }); });
 }
 
 void SequenceLock::unbindButtons() { unbindLockButtons(*this, row_ ? row_->buttons : 0); }

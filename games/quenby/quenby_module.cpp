@@ -29,6 +29,7 @@ void registerQuenbyClips(ClassRegistry& classes, std::shared_ptr<const ClipTable
   classes.add<GamePausePanel>("GamePausePanel");
   classes.add<Snowflake>("Snowflake");
   classes.add<InertOverlay>("InertOverlay");
+  classes.add<LookSpot>("LookSpot");
 }
 
 }  // namespace quenby

@@ -63,6 +63,9 @@ void SingleTarget::arrived(int frame) {
     return;
   }
   if (!row_) return;
+  if (!row_->codeChild.empty() && flag(row_->codeUsedWhen)) {
+    if (DisplayObject* code = findByPath(*this, row_->codeChild)) code->setVisible(false);
+  }
   applyPlan(row_->plan, frame);
   if (frame == row_->plan.last && !row_->endSets.empty()) saveFlag(row_->endSets);
 }

@@ -13,6 +13,7 @@ namespace {
 
 // A scaling piece is drawn from a raster at most this much smaller than it is.
 constexpr double kMaxBlowUp = 2;
+constexpr int kTile = SceneTracker::kTileSize;
 
 bool drawable(const Matrix& m) { return saneMatrix(m) && std::fabs(m.a * m.d - m.b * m.c) > 1e-12; }
 
@@ -66,7 +67,7 @@ bool drawArt(int canvas, const DisplayObject& o) {
 size_t CanvasRenderer::RasterKeyHash::operator()(const RasterKey& k) const {
   uint64_t h = hashMix(reinterpret_cast<uintptr_t>(k.art), k.textSig);
   for (int64_t v : {k.linear.a, k.linear.b, k.linear.c, k.linear.d}) h = hashMix(h, static_cast<uint64_t>(v));
-  return static_cast<size_t>(h);
+  return static_cast<size_t>(hashMix(h, static_cast<uint64_t>(k.tile)));
 }
 
 CanvasRenderer::RasterKey CanvasRenderer::keyOf(const DisplayObject& o, const LinearKey& linear) {
@@ -80,7 +81,9 @@ void CanvasRenderer::FilterEntry::release() {
   pixels.clear();
 }
 
-CanvasRenderer::CanvasRenderer(int canvas) : frame_(canvas), ownsFrame_(false), holdForArt_(canvas == 0) {}
+CanvasRenderer::CanvasRenderer(int canvas) : frame_(canvas), ownsFrame_(false), holdForArt_(canvas == 0) {
+  tracker_.setTiling(true);
+}
 
 CanvasRenderer::~CanvasRenderer() {
   dropCaches();
@@ -280,21 +283,9 @@ void CanvasRenderer::paintLeaf(const DisplayObject& o, const Matrix& m, double a
   const Rect own = o.contentBounds();
   if (rec && rec->cached) {
     if (!tracker_.damage().intersects(rec->unit)) return;
+    if (rec->tiled) return paintTiles(o, m, alpha, pc, *rec);
     CachedPlacement p = cachedPlacement(m, own);
-    const RasterKey key = keyOf(o, LinearKey::of(m));
-    auto found = rasters_.find(key);
-    int raster;
-    if (found != rasters_.end()) {
-      ++stats_.cacheHits;
-      Raster& r = found->second;
-      r.lastUsed = frameNo_;
-      if (r.ahead) ++stats_.prepared;
-      r.ahead = false;
-      raster = r.canvas;
-    } else {
-      ++stats_.cacheMisses;
-      raster = makeRaster(key, nullptr, &o, p, m, false);
-    }
+    const int raster = rasterFor(keyOf(o, LinearKey::of(m)), o, p, m);
     ++stats_.piecesDrawn;
     eqw_draw_canvas(target, std::abs(raster), p.originX + p.surface.x, p.originY + p.surface.y, alpha, 0);
     if (raster < 0) eqw_canvas_free(-raster);
@@ -313,6 +304,39 @@ void CanvasRenderer::paintLeaf(const DisplayObject& o, const Matrix& m, double a
   eqw_restore(target);
 }
 
+int CanvasRenderer::rasterFor(const RasterKey& key, const DisplayObject& o, const CachedPlacement& p, const Matrix& m) {
+  auto found = rasters_.find(key);
+  if (found == rasters_.end()) {
+    ++stats_.cacheMisses;
+    return makeRaster(key, nullptr, &o, p, m, false);
+  }
+  ++stats_.cacheHits;
+  Raster& r = found->second;
+  r.lastUsed = frameNo_;
+  if (r.ahead) ++stats_.prepared;
+  r.ahead = false;
+  return r.canvas;
+}
+
+void CanvasRenderer::paintTiles(const DisplayObject& o, const Matrix& m, double alpha, const PaintCtx& pc,
+                                const SceneTracker::Record& rec) {
+  const CachedPlacement p = cachedPlacement(m, o.contentBounds());
+  const int target = canvasOf(pc.target);
+  RasterKey key = keyOf(o, LinearKey::of(m));
+  for (int64_t tile : tracker_.tilesToPaint(p, rec.unit)) {
+    key.tile = tile;
+    // The square as a placement of its own: same origin, its part of the surface.
+    const double x0 = static_cast<double>(tile & 0xffffffff) * kTile, y0 = static_cast<double>(tile >> 32) * kTile;
+    CachedPlacement square = p;
+    square.surface = Rect::of(p.surface.x + x0, p.surface.y + y0, std::min<double>(kTile, p.surface.w - x0),
+                              std::min<double>(kTile, p.surface.h - y0));
+    const int raster = rasterFor(key, o, square, m);
+    ++stats_.piecesDrawn;
+    eqw_draw_canvas(target, std::abs(raster), square.originX + square.surface.x, square.originY + square.surface.y, alpha, 0);
+    if (raster < 0) eqw_canvas_free(-raster);
+  }
+}
+
 bool CanvasRenderer::paintScaled(const DisplayObject& o, const Matrix& m, double alpha, const PaintCtx& pc,
                                  const Rect& bounds) {
   if (o.kind() != ObjectKind::Graphic) return false;
@@ -323,7 +347,7 @@ bool CanvasRenderer::paintScaled(const DisplayObject& o, const Matrix& m, double
   Matrix bestLinear;
   double bestScore = 0;
   for (const auto& [k, r] : rasters_) {
-    if (k.art != art) continue;
+    if (k.art != art || k.tile >= 0) continue;  // a square holds only part of the art
     const Matrix linear{k.linear.a / q, k.linear.b / q, k.linear.c / q, k.linear.d / q, 0, 0};
     const double s = scaleOf(linear);
     if (!drawable(linear) || s * kMaxBlowUp < scale) continue;

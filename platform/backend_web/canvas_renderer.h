@@ -2,7 +2,8 @@
 // The browser's Renderer: the display tree composited on a Canvas 2D, on the frame
 // skeleton shared with the Cairo renderer (platform/render/scene_renderer.h):
 //   - leaf art is blitted from an offscreen canvas made once per (art, device scale), within
-//     a budget of a few screenfuls of the output;
+//     a budget of a few screenfuls of the output; a still piece too big for one (the
+//     walkthrough's long text) from squares made as they first show;
 //   - art whose scale animates (an item flying into the strip) is drawn from its nearest
 //     raster, scaled, and gets a raster of its own once it holds still;
 //   - filtered objects keep their content's pixels and filtered result per object;
@@ -56,6 +57,7 @@ class CanvasRenderer final : public SceneRenderer {
     const void* art = nullptr;
     uint64_t textSig = 0;
     LinearKey linear;
+    int64_t tile = -1;  // row << 32 | column of a big piece's square, -1 for a whole piece
     bool operator==(const RasterKey&) const = default;
   };
   struct RasterKeyHash {
@@ -104,6 +106,12 @@ class CanvasRenderer final : public SceneRenderer {
   // A leaf whose scale animates, from the raster of its art nearest in scale; false when
   // there is none close enough.
   bool paintScaled(const DisplayObject& o, const Matrix& m, double alpha, const PaintCtx& pc, const Rect& bounds);
+  // A still piece too big for one raster, from squares made as the damage first meets them.
+  void paintTiles(const DisplayObject& o, const Matrix& m, double alpha, const PaintCtx& pc,
+                  const SceneTracker::Record& rec);
+  // The cached raster of `key` (placed by `p`), made now if missing; negative: drawn
+  // without a piece still decoding, to be freed once shown.
+  int rasterFor(const RasterKey& key, const DisplayObject& o, const CachedPlacement& p, const Matrix& m);
   int renderContent(const DisplayObject& o, const CachedPlacement& p, const Matrix& m, const PaintCtx& pc);
   // Whether the SVG art in the subtree that the damage meets and no raster holds is decoded;
   // what is not is asked for at once.

@@ -64,6 +64,27 @@ Matrix CachedPlacement::rasterMatrix(const Matrix& m) const {
   return Matrix{m.a, m.b, m.c, m.d, -surface.x, -surface.y};
 }
 
+std::vector<int64_t> SceneTracker::tilesToPaint(const CachedPlacement& p, const Rect& unit) const {
+  const double left = p.originX + p.surface.x, top = p.originY + p.surface.y;
+  const int columns = static_cast<int>(std::ceil(p.surface.w / kTileSize));
+  const int rows = static_cast<int>(std::ceil(p.surface.h / kTileSize));
+  auto index = [](double at, int count) { return std::clamp(static_cast<int>(std::floor(at / kTileSize)), 0, count - 1); };
+  std::vector<int64_t> out;
+  for (const Rect& d : damage_.rects()) {
+    Rect area = d.intersected(unit);
+    if (area.empty || area.w <= 0 || area.h <= 0) continue;
+    const int c0 = index(area.x - left, columns), c1 = index(area.right() - left - 1e-6, columns);
+    const int r0 = index(area.y - top, rows), r1 = index(area.bottom() - top - 1e-6, rows);
+    for (int row = r0; row <= r1; ++row) {
+      for (int col = c0; col <= c1; ++col) {
+        const int64_t tile = (static_cast<int64_t>(row) << 32) | col;
+        if (std::find(out.begin(), out.end(), tile) == out.end()) out.push_back(tile);  // met by two rects: once
+      }
+    }
+  }
+  return out;
+}
+
 CachedPlacement cachedPlacement(const Matrix& m, const Rect& local, int padX, int padY) {
   CachedPlacement p;
   p.originX = static_cast<int>(std::floor(m.tx + 0.5));

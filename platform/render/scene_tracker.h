@@ -78,6 +78,11 @@ class SceneTracker {
   static constexpr double kMaxRasterOutputs = 1.5;
   // Largest piece drawn from tiles, in raster pixels; beyond it a piece is drawn live.
   static constexpr double kMaxTiledPixels = 1 << 28;
+  // Side of the squares a tiled piece is cut into, in raster pixels.
+  static constexpr int kTileSize = 512;
+  // The squares of a tiled piece (placed by `p`, its record's `unit`) that the damage
+  // meets, each once: row << 32 | column.
+  std::vector<int64_t> tilesToPaint(const CachedPlacement& p, const Rect& unit) const;
 
   // Renderers that can draw a big still piece from tiles (each one a raster placed by
   // the same whole-pixel rule) turn this on; others draw such pieces live.

@@ -189,9 +189,14 @@ TEST_F(MiniGame, DocumentOpensFromACloseUpAndReturnsThere) {
   play();
   tap("hit1");
   ASSERT_EQ(view(), "p6");
+  EXPECT_FALSE(find("paper1.badge")->visible());  // lying in a view it is just an item
   take("paper1");
+  take("bell1");
   DisplayObject* paper = find("invMc.mc.paper1");
   ASSERT_NE(paper, nullptr);
+  // In the strip its badge tells that it opens; an item without a document has none.
+  EXPECT_TRUE(find("invMc.mc.paper1.badge")->visible());
+  EXPECT_FALSE(find("invMc.mc.bell1.badge")->visible());
   Point slot = centre("invMc.mc.paper1");
   drag(slot, {400, 200});
   EXPECT_EQ(view(), "p30");

@@ -114,8 +114,12 @@ TEST_F(MiniGame, RefusedDropShakesTheItemRedInItsSlot) {
   EXPECT_TRUE(bell->filters().empty());
 }
 
+// The limits, and the arrows' look at them: an arrow that can take the row no further
+// looks spent, so the player sees which way items lie hidden.
 TEST_F(MiniGame, ScrollLimitsFollowTheItemCount) {
   play();
+  const double spent = InventoryStrip::kSpentArrowAlpha;
+  auto alpha = [this](const char* arrow) { return find(std::string("invMc.") + arrow)->alpha(); };
   struct Case {
     int items;
     double limit;
@@ -124,11 +128,17 @@ TEST_F(MiniGame, ScrollLimitsFollowTheItemCount) {
   for (const Case& c : cases) {
     giveItems(c.items, have + 1);
     have = c.items;
+    const bool scrolls = c.limit < 0;
+    EXPECT_DOUBLE_EQ(alpha("Lbtn"), scrolls ? 1 : spent) << c.items << " items, at the start";
+    EXPECT_DOUBLE_EQ(alpha("Rbtn"), spent) << c.items << " items, at the start";
     rt_->rt().pointerMove(centre("invMc.Lbtn"));
     wait(3000);
     EXPECT_DOUBLE_EQ(strip().invMc1Vx, c.limit) << c.items;
     EXPECT_NEAR(find("invMc.mc")->x(), c.limit, 0.5) << c.items;
     rt_->rt().pointerMove({400, 300});
+    rt_->frame();
+    EXPECT_DOUBLE_EQ(alpha("Lbtn"), spent) << c.items << " items, the oldest shown";
+    EXPECT_DOUBLE_EQ(alpha("Rbtn"), scrolls ? 1 : spent) << c.items << " items, the oldest shown";
     rt_->rt().pointerMove(centre("invMc.Rbtn"));
     wait(2000);
     EXPECT_DOUBLE_EQ(strip().invMc1Vx, 0) << c.items;

@@ -115,7 +115,14 @@ TEST_F(SavingGame, TheMapGlowsEveryVisitedSceneAndMarksTheCurrentOne) {
   }
   EXPECT_TRUE(clip("map_mc.main4")->filters().empty());
   EXPECT_EQ(find("map_mc.char")->x(), find("map_mc.main2")->x());
-  run("tap map_mc.main3\nexpect gameMc label main3\nexpect map_mc frame 2");
+  // The map stays open over the place picked on it, its pin on that place.
+  for (const char* place : {"main3", "main4"}) {
+    run(std::string("tap map_mc.") + place + "\nexpect gameMc label " + place + "\nexpect map_mc frame 2");
+    EXPECT_EQ(find("map_mc.char")->x(), find(std::string("map_mc.") + place)->x()) << place;
+    EXPECT_EQ(find("map_mc.char")->y(), find(std::string("map_mc.") + place)->y()) << place;
+  }
+  EXPECT_FALSE(clip("map_mc.main4")->filters().empty()) << "first visited with the map open";
+  EXPECT_TRUE(clip("map_mc.main4")->isPlaying());
   run("tap map_mc.bck_btn\nexpect map_mc frame 1");
 }
 

@@ -60,21 +60,51 @@ TEST_F(SavingGame, TheEighthItemScrollsTheStripAndItLandsInView) {
   take(18);
   EXPECT_THAT(stripItems(), ElementsAre(1, 2, 29, 7, 8, 26, 27, 18));
   EXPECT_NEAR(strip().container()->x(), -84, 1e-6);
-  // Holding the right-hand button shows later slots, 10 a frame, down to the limit.
-  run("press mcUpLeft\nframes 1");
-  EXPECT_NEAR(strip().container()->x(), -84, 1e-6) << "already past -(8 * 83 - 590)";
-  // The press runs a frame of its own: three frames in all.
-  run("release\npress mcDownRight\nframes 2");
-  EXPECT_NEAR(strip().container()->x(), -54, 1e-6);
-  run("frames 20\nrelease");
-  EXPECT_NEAR(strip().container()->x(), 6, 1e-6) << "stops once past 2";
-  run("press mcUpLeft\nframes 30\nrelease");
-  EXPECT_NEAR(strip().container()->x(), -74, 1e-6);
   // The wheel: a slot a notch, from slot 1 to the last taken one.
   run("wheel mcContent.mcContainer.i3 -1");
   EXPECT_NEAR(strip().container()->x(), 0, 1e-6);
   run("wheel mcContent.mcContainer.i3 3");
   EXPECT_NEAR(strip().container()->x(), -84, 1e-6);
+}
+
+// With ten items the strip rests on 0, -83, -166 or -250 (the last slot at the right end,
+// where a pick-up leaves it). Held, an arrow moves it 10 a frame; let go, it goes on to the
+// next whole slot that way, so a tap moves one slot and a hold never stops between two.
+TEST_F(SavingGame, TheStripArrowsAlwaysStopOnAWholeSlot) {
+  newGame();
+  for (int n : {1, 2, 29, 7, 8, 26, 27, 18}) take(n);
+  run("tap main2");
+  take(16);
+  take(17);
+  EXPECT_NEAR(strip().container()->x(), -250, 1e-6);
+  struct Case {
+    const char* button;
+    double from;
+    int heldFrames;  // 0: a quick tap
+    double to;
+  };
+  const Case cases[] = {
+      {"mcUpLeft", 0, 0, -83},         {"mcUpLeft", -83, 0, -166},       {"mcUpLeft", -166, 0, -250},
+      {"mcUpLeft", -250, 0, -250},     {"mcUpLeft", -84, 0, -166},       {"mcUpLeft", 0, 3, -83},
+      {"mcUpLeft", 0, 10, -166},       {"mcUpLeft", 0, 60, -250},        {"mcDownRight", -250, 0, -166},
+      {"mcDownRight", -83, 0, 0},      {"mcDownRight", 0, 0, 0},         {"mcDownRight", -250, 12, -83},
+      {"mcDownRight", -250, 60, 0},
+  };
+  for (const Case& c : cases) {
+    strip().container()->setX(c.from);
+    if (c.heldFrames == 0) {
+      run(std::string("tap ") + c.button);
+    } else {
+      run(std::string("press ") + c.button + "\nframes " + std::to_string(c.heldFrames) + "\nrelease");
+    }
+    run("frames 30");
+    EXPECT_NEAR(strip().container()->x(), c.to, 1e-6) << c.button << " from " << c.from << ", held " << c.heldFrames;
+    EXPECT_FALSE(strip().settling());
+  }
+  // A tap elsewhere while the strip settles does not stop it half-way.
+  strip().container()->setX(0);
+  run("tap mcUpLeft\nframes 2\ntap 400 100\nframes 30");
+  EXPECT_NEAR(strip().container()->x(), -83, 1e-6);
 }
 
 TEST_F(SavingGame, UsingAnItemPacksTheStripAndRewritesEverySlot) {
@@ -117,6 +147,19 @@ TEST_F(SavingGame, TheTooltipNamesTheItemUnderThePointer) {
   take(27);
   run("move mcContent.mcContainer.i1\nexpect objMsg visible true\nexpect objMsg.txtObject text Star");
   run("move 400 100\nexpect objMsg visible false");
+}
+
+TEST_F(SavingGame, TheItemNameKeepsClearOfTheBackButton) {
+  newGame();
+  take(1);
+  run("tap zoom12");
+  DisplayObject* back = find("downbtn");
+  back->setPosition(80, 380);  // beside the strip's first slot, as a game may put it
+  run("press mcContent.mcContainer.i1\nmove 300 200\nexpect objMsg visible true");
+  Rect name = find("objMsg")->boundsIn(&game());
+  EXPECT_FALSE(name.intersects(back->boundsIn(&game())));
+  EXPECT_LT(name.x, 153 + 40) << "still beside the slot it names";
+  run("release");
 }
 
 TEST_F(SavingGame, TheWindowSlotFollowsItsItemWhileTheStripPacks) {

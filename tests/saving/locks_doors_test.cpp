@@ -41,18 +41,23 @@ TEST_F(SavingGame, ADigitWrapsFromItsLastFrameToTheFirst) {
   EXPECT_FALSE(data().code_c[1]);
 }
 
-TEST_F(SavingGame, LockFiveIsSpoiledByAWrongFirstPressUntilShownAgain) {
+TEST_F(SavingGame, LockFiveIsJammedVisiblyByAWrongFirstPressUntilShownAgain) {
   newGame();
   run("tap main2\ntap zoom25");
   run("tap switchdoor.m1\nwait 300\nexpect switchdoor label s1\ntap switchdoor.hitmc\nwait 400");
   EXPECT_TRUE(data().door[3]);
   EXPECT_TRUE(data().seen_c[5]);
   run("expect switchdoor frame 14");
-  run("tap downbtn\ntap zoom25");
-  run("tap lock5.b2\ntap lock5.b1\ntap lock5.b2\ntap lock5.b3\ntap lock5.b4\nwait 400");
+  run("tap downbtn\ntap zoom25\nexpect lock5.jam visible false");
+  double home = clip("lock5")->x();
+  // The wrong press says so at once, and so does every press after it.
+  run("tap lock5.b2\nexpect lock5.jam visible true\nexpect-sound jam playing\nframes 2");
+  EXPECT_NE(clip("lock5")->x(), home) << "it shakes";
+  run("wait 400\ntap lock5.b1\ntap lock5.b2\ntap lock5.b3\ntap lock5.b4\nexpect-sound jam playing\nwait 400");
   EXPECT_FALSE(data().code_c[5]);
-  run("tap downbtn\ntap zoom25");
-  run("tap lock5.b1\ntap lock5.b2\ntap lock5.b3\ntap lock5.b4");
+  EXPECT_DOUBLE_EQ(clip("lock5")->x(), home) << "the shakes end where they began";
+  run("tap downbtn\ntap zoom25\nexpect lock5.jam visible false");
+  run("tap lock5.b1\ntap lock5.b2\ntap lock5.b3\nexpect lock5.jam visible false\ntap lock5.b4");
   EXPECT_TRUE(data().code_c[5]);
   run("wait 300\nexpect lock5 frame 6");
   // A fifth press replays nothing.

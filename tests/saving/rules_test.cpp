@@ -95,6 +95,13 @@ TEST_F(SavingGame, TheSetInTheInnerWindowArmsItsLockWhenComplete) {
   EXPECT_TRUE(data().seen_c[7]);
   run("expect board12 frame 1");
   EXPECT_EQ(inMemory("seen_c7"), Value(true));
+  // The window is shown afresh a moment later: the lid takes its clue without the pot
+  // being closed and opened, and the card keeps both ingredients.
+  run("expect lock7.sleep visible true\nwait 450\nexpect gameMc label iner2\nexpect lock7.sleep visible false");
+  run("expect board12.b16 visible true\nexpect board12.b17 visible true");
+  EXPECT_EQ(game().lastobj, "i1");
+  run("tap lock7.b2\ntap lock7.b2\ntap lock7.b2\ntap lock7.b3\ntap lock7.b3\ntap lock7.b4");
+  EXPECT_TRUE(data().code_c[7]);
 }
 
 TEST_F(SavingGame, TheLastPieceAnywhereButItsTargetIsRefused) {

@@ -103,6 +103,22 @@ TEST(ContentCheck, CostlyArtIsAWarningNamingWhatToWriteInstead) {
   EXPECT_NE(art[3].find("the movie's filters"), std::string::npos) << art[3];
 }
 
+// A room may show a close-up's clip small, as a picture of its state: a copy that takes no
+// taps is not held to what the player presses; one that would take them is.
+TEST(ContentCheck, AnUntappableRoomCopyOfAPuzzleIsOnlyAPicture) {
+  Game g = fixture();
+  json copy = {{"symbol", "BoxLock"}, {"name", "lock"}, {"frames", 4}, {"x", 500}, {"y", 300}, {"scale", 0.3},
+               {"pointer", false}};
+  symbol(g, "TinyMain")["children"].push_back(copy);
+  auto problems = validate(g, "room_copy");
+  EXPECT_TRUE(problems.empty()) << listed(problems);
+  symbol(g, "TinyMain")["children"].back().erase("pointer");
+  problems = validate(g, "room_copy_tappable");
+  bool small = false;
+  for (const auto& p : problems) small = small || (p.instance == "lock.d1" && p.what.find("a finger needs") != std::string::npos);
+  EXPECT_TRUE(small) << listed(problems);
+}
+
 struct Break {
   const char* name;
   std::function<void(Game&)> apply;
@@ -228,6 +244,14 @@ const Break kBreaks[] = {
      "Tiny.movie.json", "symbol BoxLock", "text", "\"turn me\" drawn 8 px high on \"p6\""},
     {"dial_too_small_for_a_finger", [](Game& g) { symbol(g, "BoxLock")["children"][0]["scale"] = 0.5; },
      "Tiny.movie.json", "view \"p6\" (frame 6)", "lock.d1", "is 22 x 22 px on the stage"},
+    {"slide_sign_missing",
+     [](Game& g) {
+       g.puzzles["slidePuzzles"][0]["moves"] = "highlight";
+       g.puzzles["slidePuzzles"][0]["pickedSign"] = "ring";
+     },
+     "Tiny.movie.json", "symbol Item", "anim3.t1.ring", "pickedSign shows while it is picked"},
+    {"document_badge_missing", [](Game& g) { g.tables["documents"][0]["badge"] = "look"; },
+     "Tiny.movie.json", "symbol Item", "paper1.look", "the strip shows it on paper1"},
     {"movie_that_does_not_load", [](Game& g) { g.movie["main"] = 7; },
      "Tiny.movie.json", "", "", "main"},
 };

@@ -86,6 +86,32 @@ test('the launcher walk passes in the page, screenshots included', async () => {
   await done(app);
 });
 
+// Mean difference per colour channel between two pictures (data URLs) of one size, within
+// `area` ([x, y, w, h] in pixels; all of it if not given), worked out in the page; {size}
+// when their sizes differ.
+function meanDifference(page, a, b, area) {
+  return page.evaluate(async (a, b, area) => {
+    const load = (src) => new Promise((ok, fail) => { const i = new Image(); i.onload = () => ok(i); i.onerror = fail; i.src = src; });
+    const [x, y] = await Promise.all([load(a), load(b)]);
+    const pixels = (img) => {
+      const c = document.createElement('canvas');
+      c.width = img.width, c.height = img.height;
+      const ctx = c.getContext('2d');
+      ctx.drawImage(img, 0, 0);
+      return ctx.getImageData(0, 0, img.width, img.height).data;
+    };
+    if (x.width !== y.width || x.height !== y.height) return {size: `${x.width}x${x.height} vs ${y.width}x${y.height}`};
+    const p = pixels(x), q = pixels(y);
+    const [left, top, w, h] = area ? area.map(Math.round) : [0, 0, x.width, x.height];
+    let sum = 0;
+    for (let row = top; row < top + h; ++row) {
+      for (let i = (row * x.width + left) * 4, end = i + w * 4; i < end; i += 4)
+        sum += Math.abs(p[i] - q[i]) + Math.abs(p[i + 1] - q[i + 1]) + Math.abs(p[i + 2] - q[i + 2]);
+    }
+    return {mean: sum / (w * h * 3)};
+  }, a, b, area);
+}
+
 // The menu and one room of each game, drawn by both renderers from the same script.
 test('screens match the desktop renderer', async () => {
   const screens = [{name: 'menu', lines: scriptLines(['tests/launcher/walk.eqs']).slice(0, 8)}];
@@ -108,22 +134,7 @@ test('screens match the desktop renderer', async () => {
       await play(app.page, screen.lines.filter((l) => !l.text.startsWith('screenshot')));
       assert.equal(await drive(app.page, 'screenshot page.png'), 'ok');
       const desktop = 'data:image/png;base64,' + fs.readFileSync(shot).toString('base64');
-      const result = await app.page.evaluate(async (a) => {
-        const load = (src) => new Promise((ok, fail) => { const i = new Image(); i.onload = () => ok(i); i.onerror = fail; i.src = src; });
-        const [x, y] = await Promise.all([load(window.eqShots['page.png']), load(a)]);
-        const pixels = (img) => {
-          const c = document.createElement('canvas');
-          c.width = img.width, c.height = img.height;
-          const ctx = c.getContext('2d');
-          ctx.drawImage(img, 0, 0);
-          return ctx.getImageData(0, 0, img.width, img.height).data;
-        };
-        if (x.width !== y.width || x.height !== y.height) return {size: `${x.width}x${x.height} vs ${y.width}x${y.height}`};
-        const p = pixels(x), q = pixels(y);
-        let sum = 0;
-        for (let i = 0; i < p.length; i += 4) sum += Math.abs(p[i] - q[i]) + Math.abs(p[i + 1] - q[i + 1]) + Math.abs(p[i + 2] - q[i + 2]);
-        return {mean: sum / (p.length / 4 * 3)};
-      }, desktop);
+      const result = await meanDifference(app.page, await app.page.evaluate(() => window.eqShots['page.png']), desktop);
       assert.equal(result.size, undefined, `${screen.name}: sizes differ: ${result.size}`);
       console.log(`# ${screen.name}: mean pixel difference ${result.mean.toFixed(2)} of 255`);
       if (process.env.EQ_WEB_SHOTS) {
@@ -257,6 +268,14 @@ test('the wheel over the stage scrolls the walkthrough text a notch a step, and 
   const down = await thumbY();
   assert.ok(down > top, `the text did not scroll down: thumb at ${top}, then ${down}`);
   assert.equal(await page.evaluate(() => window.eqWheelPrevented), true, 'the page would scroll too');
+  // The long text is drawn from squares, made before the scroll and now placed higher: in
+  // the window, the frame matches one drawn afresh.
+  assert.equal(await drive(page, 'screenshot fresh.png'), 'ok');
+  const frame = await page.evaluate(() => document.getElementById('stage').toDataURL('image/png'));
+  const textBox = JSON.parse((await drive(page, 'dump walk.window')).split('\n')[0]).bounds;  // the page is the stage's 800x480
+  const {mean, size} = await meanDifference(page, frame, await page.evaluate(() => window.eqShots['fresh.png']), textBox);
+  assert.equal(size, undefined, size);
+  assert.ok(mean < 0.1, `the scrolled text differs from a fresh picture of it by ${mean.toFixed(2)} of 255`);
   // The driver's notch back up lands where the page's notch started.
   assert.equal(await drive(page, 'wheel walk.window -1'), 'ok');
   assert.equal(await thumbY(), top);

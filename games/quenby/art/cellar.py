@@ -9,7 +9,7 @@ import common as C
 import world
 from nav import nav_button
 from parts import clip, hit, text, inline, nopointer, span, caption
-from scene import Views, Thing, both, item_both, room_tap, padlock_icon, CLIPS
+from scene import Views, Thing, both, item_both, room_tap, sleep_cover, CLIPS
 import kit
 
 K = 6
@@ -131,12 +131,17 @@ def clips(m):
                                                      hit(64, 64)], frames=2))
     # where each button sits on the plate: not in their order, so the cupboard matters
     spots = {1: (262, 112), 2: (82, 112), 3: (172, 112), 4: (352, 112)}
-    m.piece("clips", "sleep_lock5", 400, 180, rect(0, 0, 400, 180, fill="#0c1020", fo=0.55, rx=12), at(182, 68, padlock_icon()))
+    sleep_cover(m, "lock5", 400, 180)
     swing_kids = [m.art("trunk_plate", 0, 0)] + [m.art(f"seq_{SIGNS[i - 1]}_lit", x - 32, y - 32) for i, (x, y) in spots.items()]
     kids = [span(m.art("trunk_plate", 30, 90), 1)]
     for i, (x, y) in spots.items():
         kids.append(span({"symbol": f"QuenbySeqButton{i}", "name": f"b{i}", "x": 30 + x - 32, "y": 90 + y - 32, "hand": True}, 1))
-    kids += [span(nopointer(m.art("sleep_lock5", 30, 90, name="sleep")), 1),
+    # shown by the lock once a wrong press has jammed it
+    m.piece("clips", "jam_lock5", 400, 180, rect(0, 0, 400, 180, fill="#c0302a", fo=0.28, stroke="#ff6a5a", sw=4, rx=12),
+            rect(40, 146, 320, 30, fill="#2a0c10", fo=0.9, stroke="#ff8a7a", sw=2, rx=10))
+    jam = inline([m.art("jam_lock5", 0, 0), text("Jammed! Step back and try again.", 320, 30, size=15, color="#ffe6dc", x=40, y=151)],
+                 name="jam", x=30, y=90, pointer=False)
+    kids += [span(nopointer(m.art("sleep_lock5", 30, 90, name="sleep")), 1), span(jam, 1),
              span(inline(swing_kids, x=30, y=90, keys=[{"frame": 3, "scaleX": 1, "tween": True}, {"frame": 5, "scaleX": 0.06}]), [2, 5]),
              span(nopointer(m.art("trunk_plate_open", 26, 86)), 6)]
     m.symbol(CLIPS, "QuenbyLock5", clip(kids, frames=6, cls="SequenceLock"))

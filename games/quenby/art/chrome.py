@@ -70,7 +70,7 @@ def screens(m):
         text("Snowed in at the old cabin", 380, 28, size=18, color="#ffd88a", font=SERIF, bold=False, x=400, y=116,
              frames=world.TITLE),
         text("Tap anything to look closer. Drag what you find from the strip onto where it belongs.",
-             340, 48, size=13, color="#e8eefa", wrap=True, bold=False, x=420, y=152, frames=world.TITLE),
+             350, 62, size=15, color="#fff6dc", wrap=True, bold=False, x=415, y=150, frames=world.TITLE),
         label_button(m, "continuebtn", "btn_cont", "Continue", 475, 250, 230, 60,
                      icon=m.art("icon_play", 22, 15), frames=world.TITLE, visible=False),
         label_button(m, "playbtn", "btn_new", "New game", 475, 330, 230, 60, frames=world.TITLE),

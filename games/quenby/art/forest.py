@@ -75,10 +75,11 @@ def clips(m):
     dials = [(20 + 40 + i * 88, 60 + 100) for i in range(5)]
     colors = ["#f6f0dc", "#e8c89a", "#ffd24a", "#ff8a7a", "#cfe6ff"]
     labels = [at(x + 28, y - 22, icon(k, 0, 0, 12, c)) for (x, y), k, c in zip(dials, ICONS, colors)]
-    m.piece("clips", "pine_signs", 500, 40, *[at(40 + 28 + i * 88, 20, icon(k, 0, 0, 12, c)) for i, (k, c) in enumerate(zip(ICONS, colors))],
+    # each dial's sign, part of the clue: large enough to read, clear of the dials below
+    m.piece("clips", "pine_signs", 500, 44, *[at(40 + 28 + i * 88, 22, icon(k, 0, 0, 17, c)) for i, (k, c) in enumerate(zip(ICONS, colors))],
             frame=True)
     digit_lock(m, "QuenbyLock3", 5, GREEN, "pine_plate", (20, 60), dials, [1, 2, 3, 4, 5], "pine_plate_open", (16, 56),
-               (20, 60, 500, 200), labels_under=[m.art("pine_signs", 20, 60 + 78)])
+               (20, 60, 500, 200), labels_under=[m.art("pine_signs", 20, 60 + 52)])
     _ = labels
 
 

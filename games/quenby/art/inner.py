@@ -83,5 +83,5 @@ def build(m):
                  name="b17")
     m.symbol(CLIPS, "QuenbyBoard12", clip([m.art("recipe", 0, 0), b16, b17], cls="SetTarget"))
     out.append({"symbol": "QuenbyBoard12", "name": "board12", "x": 540, "y": 124, "scale": 0.78, "frames": f2})
-    out += caption("Fill the pot as its card shows. Then close the pot and open it again: its lid wakes up.", 96, 58, 400, 36, f2)
+    out += caption("Fill the pot as its card shows: once both are in, its lid wakes up.", 96, 58, 400, 36, f2)
     return out

@@ -296,15 +296,18 @@ def bug_ornament(d, kind):
                  fill=shell, stroke="#0a2a2a", sw=1.5),
             line(32, 24, 32, 60, stroke="#0a2a2a", sw=1.6),
             ellipse(24, 34, 4, 8, fill="#fff", fo=0.45), ellipse(40, 34, 2.5, 6, fill="#fff", fo=0.25)]
-    # firefly
+    # firefly: a lantern bug, wings folded along its back over a big glowing tail, so its
+    # shape (a hook, a small head, a shield, a round lamp) is nothing like the bee's
     return hook + [
-        path("M30 26 C22 10 8 14 14 26 C18 32 26 32 30 30 Z M34 26 C42 10 56 14 50 26 C46 32 38 32 34 30 Z",
-             fill="#e8f4ff", fo=0.85, stroke="#8fb0cc", sw=1.1),
-        ellipse(32, 24, 6, 6, fill="#3a2a1e"),
-        rect(26, 28, 12, 14, fill="#5a3a22", rx=5),
-        circle(32, 50, 12, fill=d.grad("ffGlow", [(0, "#fffbd0"), (0.5, "#ffe45a"), (1, "#ffb20a", 0.2)], radial=True)),
-        ellipse(32, 48, 6, 8, fill="#fff7a0", stroke="#c9a010", sw=1),
-        circle(29.5, 22.5, 1.4, fill="#fff")]
+        path("M29 17 C26 11 21 10 18 12 M35 17 C38 11 43 10 46 12", fill="none", stroke="#3a2a1e", sw=1.6,
+             stroke_linecap="round"),
+        circle(32, 48, 15, fill=d.grad("ffGlow", [(0, "#fffbd0"), (0.55, "#ffe45a"), (1, "#ffb20a", 0.15)], radial=True)),
+        circle(32, 19, 5.5, fill="#3a2a1e"),
+        path("M32 23 C22 23 19 31 21 41 L32 46 L43 41 C45 31 42 23 32 23 Z", fill=d.grad("ffWing", [(0, "#c86a2a"), (1, "#6a2e12")],
+             0, 0, 0, 1), stroke="#3a1a0a", sw=1.2),
+        line(32, 24, 32, 45, stroke="#3a1a0a", sw=1.2),
+        circle(32, 50, 9, fill="#fff7a0", stroke="#c9a010", sw=1),
+        circle(30, 18, 1.4, fill="#fff"), ellipse(26, 30, 2.5, 5, fill="#fff", fo=0.35)]
 
 
 def diamond(d, c0="#e8fbff", c1="#5ac8ff", edge="#1a6a9a", gid="dia"):

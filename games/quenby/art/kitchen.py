@@ -7,7 +7,7 @@ import common as C
 import world
 from nav import nav_button
 from parts import clip, hit, text, inline, nopointer, span, caption
-from scene import Thing, both, item_both, room_tap, door_clip, CLIPS
+from scene import Thing, both, item_both, room_tap, door_clip, look_spot, CLIPS
 
 K = 2
 CUPBOARD = Thing((92, 46, 0.5), (250, 28, 1.25))       # canonical 240 x 220
@@ -210,7 +210,7 @@ def zooms(m):
     out += [m.art("zoom33", 0, 0, frames=F(33)),
             text("Winter stew", 280, 28, size=18, color="#5a3414", font="DejaVu Serif", x=262, y=168, frames=F(33)),
             text("Open the little copper pot. Put in one forest mushroom and one greenhouse strawberry; the pot tells "
-                 "you its lid's numbers. Then close it and open it again.",
+                 "you its lid's numbers, and its lid wakes up.",
                  280, 120, size=13, color="#4a2e18", wrap=True, bold=False, align="left", x=268, y=200, frames=F(33))]
     return out, room_kids
 
@@ -218,6 +218,11 @@ def zooms(m):
 def room_children(m, extra):
     f = world.main(K)
     out = [m.art("room_main2", 0, 0, frames=f)] + extra
+    # drawn with knobs, so they answer a tap
+    out += [look_spot(m, "cabinet", 106, 196, 114, 104, "Pans and a tin of flour. Nothing you need.", (-20, -50, 330),
+                      frames=world.main(K)),
+            look_spot(m, "drawer", 408, 273, 124, 28, "Spoons and tea towels. Nothing you need.", (-100, 34, 330),
+                      frames=world.main(K))]
     out += [room_tap(CUPBOARD, "zoom5", K, 0, -10, 240, 230), room_tap(STOVE, "zoom6", K, 20, 0, 200, 420),
             room_tap(PANEL, "zoom13", K, -60, -60, 420, 380), room_tap(TABLE, "zoom33", K, 0, 0, 580, 130),
             nav_button(m, "main1", 46, 226, "left", "Living room", f),

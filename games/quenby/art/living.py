@@ -224,6 +224,7 @@ from nav import nav_button
 from parts import clip, hit, text, inline, nopointer, span, tap
 from pickups import pickup
 import items as I
+from scene import look_spot
 
 CLOCK_Z = (274, 12, 1.15)
 TREE_Z = (286, 8, 0.78)
@@ -234,7 +235,8 @@ def tree_marks(d):
     out = []
     for n, (x, y) in TREE_SPOTS.items():
         mk = "".join(_flat(I.draw_item(d, n)))
-        out.append(at(x - 22.4, y - 22.4, silhouette(mk), s=0.7))
+        # pale on the dark branches, so each shape reads from across the room
+        out.append(at(x - 22.4, y - 22.4, silhouette(mk, color="#e8f6e4", fo=0.4), s=0.7))
     return out
 
 
@@ -259,10 +261,11 @@ def clips(m):
             path(heart_d(75, 64, 62), fill=d.grad("heartG", [(0, "#ff6a6a"), (1, "#b3141e")], 0, 0, 0, 1), stroke="#5a0a0a", sw=3),
             path(heart_d(75, 64, 52), fill="none", stroke="#ffd0c0", sw=1.5, so=0.6))
     plaque = inline([m.art("heart_plaque", -75, -64),
-                     text("1 3 4 2", 130, 40, size=28, color="#fff6dc", x=-65, y=-30),
-                     ], x=110, y=120, scale=0.2, alpha=0,
+                     text("1 3 4 2", 130, 40, size=26, color="#fff6dc", x=-65, y=-20),
+                     ], name="code", x=110, y=120, scale=0.2, alpha=0,
+                    # out of the bird's door to hang beside the clock, clear of its face and flower
                     keys=[{"frame": 5, "x": 110, "y": 120, "scale": 0.2, "alpha": 0, "tween": True},
-                          {"frame": 8, "x": 110, "y": 178, "scale": 1, "alpha": 1}])
+                          {"frame": 8, "x": 282, "y": 112, "scale": 0.85, "alpha": 1}])
     kids = [kit.drop_zone(220, 240, 0, 90),
             span(m.art("clock_birddoor", 88, 100), [1, 4]),
             span(m.art("clock_birddoor_open", 78, 100), [5, 10]),
@@ -291,6 +294,8 @@ def clips(m):
              m.art("gift_box", 200, 440),
              span(m.art("gift_lid", 196, 430), [1, 3]),
              span(nopointer(m.art("gift_lid", 226, 392, rotation=-30)), [4, 6]),
+             look_spot(m, "gift", 192, 416, 100, 84, "Tied fast. It opens once the tree wears all seven ornaments.",
+                       (-192, -110, 290), size=18, frames=[1, 3]),  # the card within the tree's drop box
              # the last piece rises out of the open gift; it is taken from the tree's last frame
              span(pickup(29, 242, 440, scale=1.2), 6)]
     m.symbol(kit.CLIPS, "QuenbyBoard10", clip(kids, frames=6, labels={"end": 6}, cls="SetTarget"))
@@ -305,7 +310,9 @@ def zooms(m):
     bg = [rect(0, 0, 800, 400, fill="#6e4325")] + C.log_wall(d, 0, 0, 800, 400, log=58, seed=21)
     bg += [at(x, y, window_body(d), s=s), C.warm_glow(d, 640, 330, 260, "#ffb45a", 0.18, "zWarm"), C.vignette(d, strength=0.4)]
     m.piece("zooms", "zoom1", 800, 400, bg)
-    out += [m.art("zoom1", 0, 0, frames=F(1)), pickup(1, *place(WINDOW_Z, 175, 240), scale=1.1, frame=F(1))]
+    out += [m.art("zoom1", 0, 0, frames=F(1)), pickup(1, *place(WINDOW_Z, 175, 240), scale=1.1, frame=F(1)),
+            look_spot(m, "wedge", 468, 284, 64, 36, "A wooden wedge that keeps the window shut.", (-170, -54, 340), frames=F(1)),
+            look_spot(m, "candle", 244, 262, 50, 54, "A candle for the long evenings.", (-20, -54, 280), frames=F(1))]
 
     # zoom2: the mantel and Grandpa's note
     bg = [rect(0, 0, 800, 400, fill="#5f5a54")] + C.stone_wall(d, 0, 0, 800, 330, seed=22, size=70)

@@ -1,6 +1,6 @@
 """main3, the loft under the roof: the bed and its red chest (lock 1), the skylight's star
 map (board7), the toy shelf with the owl and the music box (board4), the dresser with the
-jewel box (board5, lock 1's code once more)."""
+jewel box (board5, lock 1's code, shown while the chest is shut)."""
 import math
 
 from svg import rect, circle, ellipse, path, poly, line, g, at, _fmt
@@ -9,7 +9,7 @@ import common as C
 import world
 from nav import nav_button
 from parts import clip, hit, text, inline, nopointer, span, caption
-from scene import Views, Thing, both, item_both, room_tap, digit_lock, CLIPS
+from scene import Views, Thing, both, item_both, room_tap, digit_lock, look_spot, CLIPS
 import kit
 
 K = 3
@@ -195,7 +195,8 @@ def clips(m):
     # board5: the jewel box takes the diamond; its lid opens on lock 1's code
     m.piece("clips", "jb_lid", 270, 60, jewel_lid_closed(d))
     m.piece("clips", "jb_lid_open", 270, 150, jewel_lid_open(d))
-    lid_open = inline([m.art("jb_lid_open", 0, 0), text("1 3 4 2", 200, 40, size=26, color="#fff6dc", x=35, y=52)], x=15, y=4)
+    lid_open = inline([m.art("jb_lid_open", 0, 0), text("1 3 4 2", 200, 40, size=26, color="#fff6dc", x=35, y=52, name="code")],
+                      name="lid", x=15, y=4)
     kids = [{"hit": {"box": [0, 60, 300, 200]}, "pointer": False},
             span(m.art("jb_lid", 15, 96, keys=[{"frame": 4, "y": 96, "scaleY": 1, "tween": True}, {"frame": 7, "y": 100, "scaleY": 0.2}]),
                  [1, 7]),
@@ -256,6 +257,8 @@ def zooms(m):
 def room_children(m, extra):
     f = world.main(K)
     out = [m.art("room_main3", 0, 0, frames=f)] + extra
+    out += [look_spot(m, "nightstand", 640, 255, 150, 45, "Socks and an old almanac. Nothing you need.", (-200, -52, 340),
+                      frames=world.main(K))]
     out += [room_tap(CHEST, "zoom7", K, 0, 0, 400, 320), room_tap(SKY, "zoom17", K, 0, 0, 400, 280),
             room_tap(SHELF, "zoom9", K, 0, 0, 500, 100), room_tap(MUSIC, "zoom10", K, 0, 90, 320, 210),
             room_tap(JEWEL, "zoom12", K, 0, 100, 300, 160),

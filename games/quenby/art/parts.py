@@ -68,8 +68,12 @@ def nopointer(child):
     return child
 
 
-def caption(s, x, y, w, h, frames, size=13, align="left"):
-    """A hint written on a dark card, readable over any art."""
+def caption(s, x, y, w, h, frames, size=14, align="left"):
+    """A hint written on a dark card, readable over any art; the card grows to the lines the
+    text needs (a rough measure of the face's average width)."""
+    import math
+    lines = sum(max(1, math.ceil(len(p) * size * 0.54 / w)) for p in s.split("\n"))
+    h = max(h, lines * size * 1.2)
     return [{"shape": {"items": [{"roundRect": [x - 10, y - 8, w + 20, h + 16], "radius": 12, "fill": "#1b2640e0"}]},
              "frames": frames, "pointer": False},
             dict(text(s, w, h, size=size, color="#fff6dc", wrap=True, bold=False, align=align, x=x, y=y), frames=frames)]

@@ -4,6 +4,7 @@ from svg import rect, circle, ellipse, path, poly, line, g, at, text as svgtext,
 from shapes import heart_d, snowflake, star, acorn, pine_d
 import common as C
 import kit
+import math
 import world
 from parts import clip, hit, text, inline, nopointer, span, tap
 from pickups import pickup
@@ -109,11 +110,35 @@ def digit_lock(m, sym, n, color, plate, plate_xy, dial_xys, answer, open_piece, 
     for i, (dx, dy) in enumerate(dial_xys, start=1):
         kids.append(span({"symbol": dial, "name": f"b{i}", "x": dx, "y": dy, "hand": True}, 1))
     sx, sy, sw_, sh = sleep_box
-    m.piece("clips", f"sleep_{lname}", sw_, sh, rect(0, 0, sw_, sh, fill="#0c1020", fo=0.55, rx=12),
-            at(sw_ / 2 - 18, sh / 2 - 22, padlock_icon()))
+    sleep_cover(m, lname, sw_, sh)
     kids.append(span(nopointer(m.art(f"sleep_{lname}", sx, sy, name="sleep")), 1))
     kids += [span(swing, [2, 9]), span(nopointer(m.art(open_piece, *open_xy)), 10)]
     return m.symbol(CLIPS, sym, clip(kids, frames=10, labels={"a1": 2}, cls="DigitLock"))
+
+
+def sleep_cover(m, lname, w, h):
+    """The cover of a lock shown before its code: a light dimming, so its dials and signs
+    (often part of the clue) still read, and a padlock badge in the top right corner, clear
+    of them."""
+    m.piece("clips", f"sleep_{lname}", w, h, rect(0, 0, w, h, fill="#0c1020", fo=0.4, rx=12),
+            circle(w - 30, 30, 25, fill="#0c1020", fo=0.8, stroke="#f3e2b3", sw=2), at(w - 48, 8, padlock_icon()))
+
+
+def look_spot(m, key, x, y, w, h, line, card, size=15, frames=None):
+    """A tap area over something drawn as if it opened but holding nothing: a tap shows
+    `line` on a card at `card` (dx, dy, width, from the area's corner) for a few seconds."""
+    dx, dy, cw = card
+    lines = math.ceil(len(line) * size * 0.55 / (cw - size))
+    ch = lines * size * 1.3 + size * 1.2
+    say = inline([{"shape": {"items": [{"roundRect": [0, 0, cw, ch], "radius": size * 0.8, "fill": "#1b2640f0"}]}},
+                  text(line, cw - size, ch - size, size=size, color="#fff6dc", bold=False, wrap=True, x=size / 2,
+                       y=size * 0.55)],
+                 name="say", x=dx, y=dy, pointer=False)
+    sym = m.symbol(CLIPS, f"QuenbyLook_{key}", clip([hit(w, h), say], cls="LookSpot"))
+    c = {"symbol": sym, "name": f"look_{key}", "x": x, "y": y}
+    if frames is not None:
+        c["frames"] = frames
+    return c
 
 
 def padlock_icon(color="#f3e2b3"):

@@ -49,8 +49,8 @@ PAGES = [
      "Greenhouse: the life-cycle board takes both puzzle pieces, the pupa and the butterfly. Its drawer holds "
      "a firefly."),
     ("The pot, the tree, the gate",
-     "Tap the pot in the strip. Drag the mushroom and the strawberry onto its card: 1 4 and 3 2. Close the pot, "
-     "tap it again, set its lid to 1 4 3 2 and take the diamond. (In the loft's jewel box it shows 1 3 4 2 again.)\n"
+     "Tap the pot in the strip. Drag the mushroom and the strawberry onto its card: 1 4 and 3 2. The lid "
+     "wakes: set it to 1 4 3 2 and take the diamond. (The loft's jewel box takes the diamond too: it shows the red chest's code while the chest is shut.)\n"
      "Living room: hang the seven ornaments on the tree, each on its shape: two glass balls, the eye, the magic "
      "ball, the ladybird, the beetle, the firefly. The gift opens: take the last piece and put it into the "
      "gate's carved lock. The road is open."),

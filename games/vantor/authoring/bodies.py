@@ -34,15 +34,6 @@ def compartment_door(w, h, wood=True):
     return out
 
 
-def lock_look(kind, w, h, dials, panel_h, band=None, wood=True):
-    """A lock as the room shows it: case, closed door, its dials on their start."""
-    out = lock_case(w, h, panel_h, wood, band)
-    out += g(compartment_door(w - 28, h - panel_h - 46, wood), tx=14, ty=panel_h + 26)
-    for x, y, face in dials:
-        out += g(face, tx=x, ty=y)
-    return out
-
-
 # --- the clue machine: the automaton ---------------------------------------------------
 # (objects.automaton_body and objects.drum_window)
 
@@ -226,8 +217,21 @@ def glass_door(w=228, h=230):
     return out
 
 
+LATCH_WIRE = 36  # the wire's end the latch hangs from, above it
+
+
 def case_latch():
-    return rect(0, 0, 18, 40, rx=4, fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=2) + circle(9, 10, 4, fill=BRASS_DARK)
+    """The glass case's latch, hanging from the thermometer's wire: as the mercury drops
+    the wire pulls it up and the door is free."""
+    out = line(9, 0, 9, LATCH_WIRE + 4, stroke="#b08a3a", w=3)
+    return out + g(rect(0, 0, 18, 40, rx=4, fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=2) + circle(9, 10, 4, fill=BRASS_DARK),
+                   ty=LATCH_WIRE)
+
+
+def latch_wire():
+    """From the thermometer's side, over the top of the glass case, down to the latch
+    (in the clip's space from (66, -36))."""
+    return path("M10 106 C84 8 314 2 335 %s" % (120 + 2), stroke="#b08a3a", stroke_width=3)
 
 
 # --- the music clock with the keyhole (anim7) ------------------------------------------
@@ -247,11 +251,16 @@ def key_clock(w=300, h=340):
 # --- the balance (anim8) ---------------------------------------------------------------
 
 
+# The balance's drawer (x, y, w, h): deep enough for the gear it holds.
+BALANCE_DRAWER = (138, 248, 124, 54)
+
+
 def balance_stand(w=400, h=320):
+    x, y, dw, dh = BALANCE_DRAWER
     out = shadow(w / 2, h - 4, 150, 10)
-    out += rect(w / 2 - 90, h - 60, 180, 50, rx=8, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
-    out += rect(w / 2 - 60, h - 52, 120, 34, rx=4, fill="#120b06")
-    out += rect(w / 2 - 8, 60, 16, h - 120, rx=4, fill="url(#gBrassV)", stroke=BRASS_DARK, stroke_width=2)
+    out += rect(w / 2 - 90, y - 8, 180, dh + 16, rx=8, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
+    out += rect(x, y, dw, dh, rx=4, fill="#120b06")
+    out += rect(w / 2 - 8, 60, 16, y - 68, rx=4, fill="url(#gBrassV)", stroke=BRASS_DARK, stroke_width=2)
     out += poly([(w / 2 - 16, 60), (w / 2, 40), (w / 2 + 16, 60)], fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=2)
     return out
 
@@ -303,21 +312,31 @@ def drive_wheel(r=46):
 # --- the carriage clock close up (board, on "p33") -------------------------------------
 
 
+# The carriage clock's drawer in its plinth (x, y, w, h): deep enough for the gear it holds.
+CARRIAGE_DRAWER = (96, 300, 148, 52)
+
+
 def carriage_clock_big(w=340, h=360):
+    x, y, dw, dh = CARRIAGE_DRAWER
     out = shadow(w / 2, h - 4, w / 2 - 16, 10)
     out += path("M70 92 Q70 20 %s 20 Q%s 20 %s 92" % (w / 2, w - 70, w - 70), stroke=BRASS_DARK, stroke_width=10)
     out += rect(40, 90, w - 80, 20, rx=6, fill="url(#gBrassV)", stroke=BRASS_DARK, stroke_width=2)
-    out += rect(50, 110, w - 100, 200, rx=6, fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=3)
-    out += rect(66, 124, w - 132, 150, rx=4, fill="url(#gGlass)", fill_opacity=0.5, stroke=BRASS_DARK, stroke_width=2)
-    out += clock_face(w / 2, 198, 58, hour=11, minute=5)
-    out += rect(40, 306, w - 80, 22, rx=6, fill="url(#gBrassV)", stroke=BRASS_DARK, stroke_width=2)
-    out += rect(90, 328, w - 180, 22, rx=4, fill="#2a1a10")
-    # The empty cradle on top, and the faint outline of the small bell that hangs there.
+    out += rect(50, 110, w - 100, 170, rx=6, fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=3)
+    out += rect(66, 122, w - 132, 146, rx=4, fill="url(#gGlass)", fill_opacity=0.5, stroke=BRASS_DARK, stroke_width=2)
+    out += clock_face(w / 2, 195, 56, hour=11, minute=5)
+    out += rect(40, 276, w - 80, 22, rx=6, fill="url(#gBrassV)", stroke=BRASS_DARK, stroke_width=2)
+    out += rect(x - 14, y - 4, dw + 28, dh + 6, rx=5, fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=2)
+    out += rect(x, y, dw, dh, rx=4, fill="#2a1a10")
+    # The empty cradle on top (the bell's outline in it is a part of the clip of its own).
     out += path("M%s 90 v-26 h70 v26" % (w / 2 - 35), stroke=BRASS_DARK, stroke_width=5)
-    out += path("M%s 60 C%s 40 %s 26 %s 26 C%s 26 %s 40 %s 60 Z" % (w / 2 - 24, w / 2 - 24, w / 2 - 14, w / 2, w / 2 + 14, w / 2 + 24,
-                                                                   w / 2 + 24), fill="none", stroke="#fff3c4", stroke_width=2.5,
-                stroke_dasharray="6 4", stroke_opacity=0.8)
     return out
+
+
+def bell_outline(w=340):
+    """The faint outline of the small bell that hangs in the cradle: shown only while it waits."""
+    return path("M%s 60 C%s 40 %s 26 %s 26 C%s 26 %s 40 %s 60 Z" % (w / 2 - 24, w / 2 - 24, w / 2 - 14, w / 2, w / 2 + 14, w / 2 + 24,
+                                                                    w / 2 + 24), fill="none", stroke="#fff3c4", stroke_width=2.5,
+                stroke_dasharray="6 4", stroke_opacity=0.8)
 
 
 def bell_hammer():

@@ -1,7 +1,7 @@
 """Title, instructions, end screen and the game's chrome: strip, arrows, back, menu, clock."""
 import math
 
-from objects import clock_face, screw
+from objects import clock_face, screw, wallpaper
 from palette import *  # noqa: F401,F403
 from svg import circle, ellipse, g, gear, line, path, poly, rect, text
 
@@ -154,7 +154,7 @@ def walk_panel():
 
 def clockwork_backdrop(w=800, h=480, dark=False):
     """The title's and end screen's wall of clockwork."""
-    out = rect(0, 0, w, h, fill="url(#pWall)") + rect(0, 0, w, h, fill="#1c130c", fill_opacity=0.55 if dark else 0.35)
+    out = wallpaper(w, h) + rect(0, 0, w, h, fill="#1c130c", fill_opacity=0.55 if dark else 0.35)
     big = [(120, 380, 150, 24, "url(#gBrass)", 0.0), (300, 470, 110, 18, "url(#gCopper)", 0.2), (690, 100, 130, 22, "url(#gBrass)", 0.1),
            (700, 390, 90, 14, "url(#gSteel)", 0.3), (40, 90, 80, 12, "url(#gCopper)", 0.0), (560, 470, 70, 12, "url(#gBrass)", 0.4)]
     for cx, cy, r, t, fill, ph in big:

@@ -118,17 +118,33 @@ def double_key():
     return out
 
 
+def body(name):
+    """An item's art in its 70 x 70 cell (rooms draw rewards waiting in a compartment with it)."""
+    draw = {"hammer1": hammer, "knife1": knife, "paper1": punched_card, "bell1": bell, "bell2": carriage_clock, "ice1": ice_cube,
+            "tor1": winding_key, "stone1": pebble, "double1": double_key}
+    if name in draw:
+        return draw[name]()
+    if name in NUMERALS:
+        return plaque(NUMERALS[name])
+    if name in WEIGHTS:
+        return weight(*WEIGHTS[name])
+    return gear_item(*GEARS[name])
+
+
+ORDER = ["hammer1", "rect1", "rect2", "rect3", "rect4", "knife1", "round1", "round2", "round3", "paper1", "bell1", "bell2", "ice1",
+         "tor1", "stone1", "circle1", "circle2", "circle3", "circle4", "double1"]
+
+
+def look_badge():
+    """The carriage clock's badge in the strip: a magnifier in the cell's top right corner,
+    saying that this item opens when tapped."""
+    out = circle(55, 15, 14, fill="#2a1a10", stroke="#fff3c4", stroke_width=2)
+    out += circle(53, 13, 6, fill="none", stroke="#fff3c4", stroke_width=2.5)
+    out += line(57.5, 17.5, 62, 22, stroke="#fff3c4", w=3, stroke_linecap="round")
+    return out
+
+
 def build(doc):
-    draw = {
-        "hammer1": hammer(), "knife1": knife(), "paper1": punched_card(), "bell1": bell(), "bell2": carriage_clock(),
-        "ice1": ice_cube(), "tor1": winding_key(), "stone1": pebble(), "double1": double_key(),
-    }
-    for name, numeral in NUMERALS.items():
-        draw[name] = plaque(numeral)
-    for name, (fill, dark) in WEIGHTS.items():
-        draw[name] = weight(fill, dark)
-    for name, (fill, dark, teeth) in GEARS.items():
-        draw[name] = gear_item(fill, dark, teeth)
-    order = ["hammer1", "rect1", "rect2", "rect3", "rect4", "knife1", "round1", "round2", "round3", "paper1", "bell1", "bell2",
-             "ice1", "tor1", "stone1", "circle1", "circle2", "circle3", "circle4", "double1"]
-    return {name: doc.piece("item-" + name, 70, 70, draw[name]) for name in order}
+    pieces = {name: doc.piece("item-" + name, 70, 70, body(name)) for name in ORDER}
+    pieces["look-badge"] = doc.piece("item-look-badge", 70, 70, look_badge())
+    return pieces

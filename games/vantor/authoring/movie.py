@@ -15,6 +15,7 @@ sys.path.insert(0, HERE)
 
 import chrome  # noqa: E402
 import items  # noqa: E402
+import objects  # noqa: E402
 import puzzles  # noqa: E402
 import rooms  # noqa: E402
 import sounds  # noqa: E402
@@ -128,6 +129,8 @@ def build_chrome(M, p):
 
 
 INK_TEXT = "#3b2a1f"
+# Strip items that open a view of their own when tapped: they wear a magnifier there.
+LOOK_CLOSER = ("bell2",)
 
 
 def screens(M, p, s):
@@ -140,10 +143,14 @@ def screens(M, p, s):
         place({"shape": {"items": [{"roundRect": [0, 0, 560, 40], "radius": 20, "fill": "#1c110acc"}]}}, frames=1, x=120, y=160),
         place(label("Tap things to look closer. Drag items from the bar onto where they go.", 560, 20, 14, "#fbe9c4"),
               frames=1, x=120, y=170),
+        # The how-to screen shows only after play again, so the title says what a first game needs.
+        place({"shape": {"items": [{"roundRect": [0, 0, 560, 40], "radius": 20, "fill": "#1c110acc"}]}}, frames=1, x=120, y=206),
+        place(label("Tap an item with a magnifier to open it. A padlock waits for a clue.", 560, 20, 14, "#fbe9c4"),
+              frames=1, x=120, y=216),
         place(s["btn_play"], name="playbtn", frames=1, x=295, y=330, hand=True),
         place(s["btn_more"], name="moregames", frames=1, x=295, y=408, hand=True),
         place(label("How to play", 560, 44, 30, "#5a3a1a", align="left", bold=True, font="DejaVu Serif"), frames=2, x=130, y=54),
-        place(label(INSTRUCTIONS, 540, 280, 15, INK_TEXT, align="left", wrap=True, spacing=3), frames=2, x=130, y=104),
+        place(label(INSTRUCTIONS, 540, 300, 15, INK_TEXT, align="left", wrap=True, spacing=3), frames=2, x=130, y=104),
         place(s["btn_next"], name="nextbtn", frames=2, x=490, y=372, hand=True),
         place({"shape": {"items": [{"roundRect": [200, 62, 400, 246], "radius": 22, "fill": "#fbf1d9ee", "stroke": "#6b4424",
                                     "strokeWidth": 4}]}}, frames=END_FRAME),
@@ -165,8 +172,8 @@ INSTRUCTIONS = ("The clockmaker has locked you in his study. Set his machines go
                 "\u2022  Tap furniture and machines to look closer; the arrow at the bottom steps back.\n"
                 "\u2022  The side arrows turn you to the study's four walls.\n"
                 "\u2022  Tap an item to pick it up, then drag it from the bar onto the place where it belongs.\n"
-                "\u2022  Tap the carriage clock in the bar to look at it closely.\n"
-                "\u2022  Pictures, clocks and drawings hint at the combinations. A lock that looks dim is not ready yet.\n"
+                "\u2022  An item with a magnifier in the bar opens when you tap it.\n"
+                "\u2022  Pictures, clocks and drawings hint at the combinations. A lock under a padlock waits for its clue.\n"
                 "\u2022  The gear button opens the menu: sound, pause and a walkthrough.\n\n"
                 "The quicker you escape, the higher your score.")
 
@@ -201,13 +208,23 @@ def main():
     CHROME.update(chrome.build(cdoc))
     s = build_chrome(M, CHROME)
     item_pieces = items.build(idoc)
+    badge = item_pieces.pop("look-badge")
     for name, piece in item_pieces.items():
-        M.add("Item_" + name, clip([svg(piece), hit(70, 70)]), "items")
+        kids = [svg(piece), hit(70, 70)]
+        if name in LOOK_CLOSER:
+            # Hidden where it lies; the strip shows it (the documents row's "badge").
+            kids.insert(1, place(svg(badge), name="look", visible=False, pointer=False))
+        M.add("Item_" + name, clip(kids), "items")
     import puzzle_clips
     puzzle_clips.ITEMS.update(item_pieces)
     children = screens(M, CHROME, s)
-    children += rooms.build(M, rdoc)
-    children += views.build(M, vdoc)
+    room_art, room_things = rooms.build(M, rdoc)
+    view_art, view_things = views.build(M, vdoc)
+    # One vignette over every room and close-up, under what lies on them: drawn once, not
+    # once a view (a full-size gradient is most of what a view costs to draw).
+    children += room_art + view_art
+    children.append(place(svg(rdoc.piece("vignette", 800, 410, objects.vignette())), frames=[3, frame_of("p33")]))
+    children += room_things + view_things
     children += puzzles.build(M, pdoc)
     children += chrome_placements(s)
     labels = {"title": 1, "start": 2, "init": 3}

@@ -7,7 +7,7 @@ pieces) so the clip can move them.
 import math
 
 from palette import *  # noqa: F401,F403
-from svg import circle, ellipse, g, gear, line, path, poly, polyline, rect, shadow, text
+from svg import circle, ellipse, f, g, gear, line, path, poly, polyline, rect, shadow, text
 
 # --- small shared bits -----------------------------------------------------------------
 
@@ -57,11 +57,57 @@ def frame_box(x, y, w, h, inner="#f3e6c8", border=6):
             + rect(x + border, y + border, w - 2 * border, h - 2 * border, fill=inner, stroke=BRASS_DARK, stroke_width=1))
 
 
+# --- wallpaper and floorboards ----------------------------------------------------------
+# Drawn out as shapes, one path for all the repeats: the SVG library draws a <pattern>
+# ten times slower where a tile is not a whole number of pixels (most screen sizes).
+# Tiles start at the piece's origin, as the patterns' did.
+
+WALL_TILE = (40, 48)
+PLANK_TILE = (120, 30)
+
+
+def wallpaper(w, h):
+    """The wallpaper over (0, 0, w, h). A motif cut by the bottom edge is drawn whole:
+    every wall here has its rail or its table drawn over that edge."""
+    tw, th = WALL_TILE
+    leaves, dots = [], []
+    for ty in range(0, h, th):
+        for tx in range(0, w, tw):
+            leaves.append("M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d Z" % (
+                tx + 20, ty + 6, tx + 26, ty + 14, tx + 26, ty + 18, tx + 20, ty + 24,
+                tx + 14, ty + 18, tx + 14, ty + 14, tx + 20, ty + 6))
+            if ty + 30 < h:  # the half leaves at the tile's sides and its dot, where they show
+                leaves.append("M%d %d C%d %d %d %d %d %d Z" % (tx, ty + 30, tx + 6, ty + 38, tx + 6, ty + 42, tx, ty + 48))
+                leaves.append("M%d %d C%d %d %d %d %d %d Z" % (tx + 40, ty + 30, tx + 34, ty + 38, tx + 34, ty + 42, tx + 40, ty + 48))
+                dots.append("M%s %d a1.6 1.6 0 1 0 3.2 0 a1.6 1.6 0 1 0 -3.2 0 Z" % (f(tx + 18.4), ty + 36))
+    return rect(0, 0, w, h, fill=WALL) + path(" ".join(leaves + dots), fill=WALL_MOTIF)
+
+
+def floorboards(y, w, h):
+    """The floorboards over (0, y, w, h): each tile's top seam (half of its 2-unit line
+    falls outside the tile), its middle seam and its two joints, as bands."""
+    tw, th = PLANK_TILE
+    bands = []
+
+    def band(x0, y0, x1, y1):
+        x0, y0, x1, y1 = max(x0, 0), max(y0, y), min(x1, w), min(y1, y + h)
+        if x1 > x0 and y1 > y0:
+            bands.append("M%s %s H%s V%s H%s Z" % (f(x0), f(y0), f(x1), f(y1), f(x0)))
+
+    for ty in range(y - y % th, y + h, th):
+        band(0, ty, w, ty + 1.5)
+        band(0, ty + 14.5, w, ty + 16.5)
+        for tx in range(0, w, tw):
+            band(tx + 39, ty, tx + 41, ty + 15)
+            band(tx + 99, ty + 15, tx + 101, ty + 30)
+    return rect(0, y, w, h, fill="#3f2918") + path(" ".join(bands), fill="#2a1a0e")
+
+
 # --- room shell ------------------------------------------------------------------------
 
 
 def room_shell(w=800, h=410, dado=255, floor=335):
-    out = rect(0, 0, w, dado, fill="url(#pWall)")
+    out = wallpaper(w, dado)
     out += rect(0, 0, w, dado, fill="url(#gWall)", fill_opacity=0.55)
     out += rect(0, 0, w, 18, fill=PANEL_DARK) + rect(0, 18, w, 6, fill=PANEL_LIGHT)
     out += rect(0, dado - 6, w, 10, fill=PANEL_LIGHT, stroke=PANEL_DARK, stroke_width=1.5)
@@ -70,21 +116,21 @@ def room_shell(w=800, h=410, dado=255, floor=335):
         out += rect(x, dado + 16, 110, floor - dado - 30, fill="none", stroke=PANEL_DARK, stroke_width=2.5, rx=3)
         out += rect(x + 3, dado + 19, 104, floor - dado - 36, fill="none", stroke=PANEL_LIGHT, stroke_width=1, rx=2, stroke_opacity=0.6)
     out += rect(0, floor - 4, w, 6, fill=PANEL_DARK)
-    out += rect(0, floor + 2, w, h - floor, fill="url(#pPlanks)")
+    out += floorboards(floor + 2, w, h - floor)
     out += rect(0, floor + 2, w, h - floor, fill="url(#gFloor)", fill_opacity=0.55)
     return out
 
 
 def closeup_wall(w=800, h=410):
     """The wallpaper seen up close, with the panelling's rail low down."""
-    out = rect(0, 0, w, h, fill="url(#pWall)") + rect(0, 0, w, h, fill="url(#gWall)", fill_opacity=0.5)
+    out = wallpaper(w, h) + rect(0, 0, w, h, fill="url(#gWall)", fill_opacity=0.5)
     out += rect(0, 372, w, 12, fill=PANEL_LIGHT, stroke=PANEL_DARK, stroke_width=2) + rect(0, 384, w, 26, fill="url(#gPanel)")
     return out
 
 
 def closeup_table(w=800, h=410, top=250):
     """The wall with a wooden table top across the lower part."""
-    out = rect(0, 0, w, top, fill="url(#pWall)") + rect(0, 0, w, top, fill="url(#gWall)", fill_opacity=0.5)
+    out = wallpaper(w, top) + rect(0, 0, w, top, fill="url(#gWall)", fill_opacity=0.5)
     out += rect(0, top, w, h - top, fill="url(#gWood)") + rect(0, top, w, 8, fill=WOOD_LIGHT)
     for k in range(1, 5):
         y = top + 20 + k * 30
@@ -106,7 +152,7 @@ def lamp_glow(cx, cy, r):
 DRUM_W, DRUM_H = 46, 62
 
 
-def drum_window(x, y, digit=None, spinning=False):
+def drum_window(x, y, digit=None, spinning=False, roll=0):
     """One drum of the automaton and of the drum cabinet's lock: a brass frame round a
     rolling white drum."""
     out = rect(x - 5, y - 5, DRUM_W + 10, DRUM_H + 10, rx=6, fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=2)
@@ -114,11 +160,30 @@ def drum_window(x, y, digit=None, spinning=False):
     out += rect(x, y, DRUM_W, 9, fill="#000", fill_opacity=0.25) + rect(x, y + DRUM_H - 9, DRUM_W, 9, fill="#000", fill_opacity=0.25)
     out += rect(x - 8, y + DRUM_H / 2 - 2, 4, 4, fill="#b8432e") + rect(x + DRUM_W + 4, y + DRUM_H / 2 - 2, 4, 4, fill="#b8432e")
     if spinning:
-        for k in range(4):
-            out += line(x + 8, y + 12 + k * 12, x + DRUM_W - 8, y + 12 + k * 12, stroke="#6a5a40", w=3, stroke_opacity=0.45)
+        out += g(rolling_numbers(roll), tx=x, ty=y)
     elif digit is not None:
         out += text(x + DRUM_W / 2, y + DRUM_H / 2 + 12, str(digit), size=34, fill=INK, weight="bold", family="DejaVu Serif")
     return out
+
+
+def rolling_numbers(k):
+    """A drum's numbers rolling past: one leaving at the top, the next coming in below,
+    both foreshortened, and a blur between them."""
+    a, b = [(4, 8), (6, 2), (1, 5), (9, 3), (7, 0), (2, 6)][k % 6]
+
+    def squashed(digit, y):
+        return '<g transform="translate(%s,%s) scale(1,0.45)">%s</g>' % (
+            DRUM_W // 2, y, text(0, 0, str(digit), size=34, fill=INK, weight="bold", family="DejaVu Serif", fill_opacity=0.7))
+
+    out = squashed(a, 20) + squashed(b, DRUM_H - 6)
+    for j in range(3):
+        out += line(8, 27 + j * 5, DRUM_W - 8, 27 + j * 5, stroke="#6a5a40", w=2, stroke_opacity=0.35)
+    return out
+
+
+def rolling_drum(k):
+    """The paper of a spinning drum, as the automaton's clip shows it frame by frame."""
+    return rect(0, 0, DRUM_W, DRUM_H, rx=4, fill="url(#gPaper)") + rolling_numbers(k)
 
 
 # Teal band: the mark the automaton shares with the drum cabinet.
@@ -158,7 +223,7 @@ def automaton(digits=None, spinning=True):
     out = automaton_body()
     out += g(automaton_gear(), tx=300, ty=120)
     for k in range(3):
-        out += drum_window(60 + k * 88, 58, digit=None if digits is None else digits[k], spinning=spinning)
+        out += drum_window(60 + k * 88, 58, digit=None if digits is None else digits[k], spinning=spinning, roll=2 * k)
     return out
 
 

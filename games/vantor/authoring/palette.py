@@ -71,9 +71,4 @@ DEFS = "".join([
     radial("rLamp", [(0, "#fff3c4", 0.9), (0.4, "#ffe08a", 0.35), (1, "#ffd27a", 0)], cx="0.5", cy="0.5", r="0.5"),
     radial("rVignette", [(0.6, "#000000", 0), (1, "#0c0704", 0.55)], cx="0.5", cy="0.45", r="0.75"),
     radial("rFace", [(0, "#fffaf0", None), (1, "#e9dcbc", None)], cx="0.45", cy="0.4", r="0.7"),
-    '<pattern id="pWall" width="40" height="48" patternUnits="userSpaceOnUse"><rect width="40" height="48" fill="%s"/>'
-    '<path d="M20 6 C26 14 26 18 20 24 C14 18 14 14 20 6 Z M0 30 C6 38 6 42 0 48 M40 30 C34 38 34 42 40 48" fill="%s"/>'
-    '<circle cx="20" cy="36" r="1.6" fill="%s"/></pattern>' % (WALL, WALL_MOTIF, WALL_MOTIF),
-    '<pattern id="pPlanks" width="120" height="30" patternUnits="userSpaceOnUse"><rect width="120" height="30" fill="#3f2918"/>'
-    '<path d="M0 0.5 H120 M0 15.5 H120 M40 0 V15 M100 15 V30" stroke="#2a1a0e" stroke-width="2"/></pattern>',
 ])

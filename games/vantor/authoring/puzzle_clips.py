@@ -6,7 +6,7 @@ import objects as O
 import parts as P
 from movie_parts import clip, hit, label, place, svg
 from palette import *  # noqa: F401,F403
-from puzzles import DIALS, dial_symbols, door, glint, padlock, place_symbol, reward
+from puzzles import DIALS, dial_symbols, door, gate_sign, glint, place_symbol, reward
 from svg import circle, ellipse, g, gear, line, path, poly, rect, text
 
 
@@ -28,20 +28,22 @@ def hammer_clue(M, pdoc, items):
     read the drum cabinet's code."""
     body = pdoc.piece("automaton-body", 360, 250, O.automaton_body())
     gear_piece = pdoc.piece("automaton-gear", 88, 88, O.automaton_gear())
-    spin = [pdoc.piece("drum-spin%d" % k, O.DRUM_W, O.DRUM_H, rect(0, 0, O.DRUM_W, O.DRUM_H, rx=4, fill="url(#gPaper)")
-                       + "".join(line(6, 6 + ((j * 13 + k * 6) % 56), O.DRUM_W - 6, 6 + ((j * 13 + k * 6) % 56), stroke="#5a4a30", w=4,
-                                      stroke_opacity=0.5) for j in range(4))) for k in range(2)]
-    spinner = M.add("VantorDrumSpin", clip([place(svg(spin[0]), frames=1), place(svg(spin[1]), frames=2)], frames=2), "puzzles")
+    # Spinning drums roll their numbers past the window, a glimpse of each (not blank cards).
+    spin = [pdoc.piece("drum-spin%d" % k, O.DRUM_W, O.DRUM_H, O.rolling_drum(k)) for k in range(6)]
+    spinners = [M.add("VantorDrumSpin%d" % (j + 1), clip([place(svg(spin[2 * j]), frames=1), place(svg(spin[2 * j + 1]), frames=2)],
+                                                        frames=2), "puzzles") for j in range(3)]
     kids = [place(svg(body)), hit(360, 250)]
     for k in range(3):
         x = 60 + k * 88
-        kids.append(place(spinner, frames=[1, 31], x=x, y=58))
+        kids.append(place(spinners[k], frames=[1, 31], x=x, y=58))
         kids.append(place({"svg": svg(pdoc_drum(pdoc))["svg"]}, frames=32, x=x - 5, y=53))
         kids.append(place(label(str([3, 9, 7][k]), O.DRUM_W, 44, 34, "#2a1a10", bold=True, font="DejaVu Serif"), frames=32, x=x, y=70))
+    # Held: the hammer wedged behind the gear, its head caught in the teeth above the axle
+    # and its handle out below, so the gear itself stays in sight.
+    kids.append(place(svg(items["hammer1"]), frames=32, x=292, y=146, rotation=8, scale=1.15, pointer=False))
     kids.append(place(centred(gear_piece, 88, 88), frames=[1, 32], x=344, y=164, keys=[
         {"frame": 2, "rotation": 0, "tween": True}, {"frame": 31, "rotation": 348},
         {"frame": 32, "rotation": 20}]))
-    kids.append(place(svg(items["hammer1"]), frames=32, x=300, y=120, rotation=-20))
     M.add("HammerClueAnimation", clip(kids, frames=32, cls="HammerClueAnimation"), "puzzles")
     return [on("p9", "HammerClueAnimation", "anim1", 200, 96)]
 
@@ -64,7 +66,7 @@ def dial_lock(M, pdoc, cls, w, h, panel_h, dial_kids, reward_item, last, open_at
     kids.append(reward(reward_item, w / 2 - 35, panel_h + 26 + dh / 2 - 35, open_at[0] + 2, last))
     kids.append(door(door_piece, 14, panel_h + 26, open_at[0], open_at[1], last))
     kids += dial_kids
-    kids.append(padlock(pdoc, w - 74, panel_h + 34))
+    kids.append(gate_sign(pdoc, cls, 14, 12, w - 28, panel_h))
     kids.append(glint(w / 2 - 35, panel_h + 26 + dh / 2 - 35, last))
     M.add(cls, clip(kids, frames=last, cls=cls), "puzzles")
 
@@ -119,20 +121,33 @@ def diagonal_puzzle(M, pdoc):
     art = rect(0, 0, board, board + 70, rx=14, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
     art += rect(x0 - 6, y0 - 6, 5 * cell + 12, 5 * cell + 12, rx=6, fill="#2a1a10")
     art += rect(x0 + cell - 3, y0 + cell - 3, 3 * cell + 6, 3 * cell + 6, fill="none", stroke=BRASS, stroke_width=4)
-    art += rect(board / 2 - 70, board + 8, 140, 44, rx=6, fill="#120b06", stroke=BRASS_DARK, stroke_width=2)
+    # The drawer under the board, deep enough for the gear it holds.
+    dx, dy, dw, dh = board / 2 - 70, board + 6, 140, 58
+    art += rect(dx, dy, dw, dh, rx=6, fill="#120b06", stroke=BRASS_DARK, stroke_width=2)
     body = pdoc.piece("board-body", board, board + 70, art)
-    drawer = pdoc.piece("board-drawer", 150, 52, B.drawer_front(150, 52))
+    drawer = pdoc.piece("board-drawer", dw + 10, dh + 4, B.drawer_front(dw + 10, dh + 4))
+    # The picked piece wears a bright ring, and the squares it may go to show a dot (the
+    # row's pickedSign and litSign), besides the glow.
+    lit = pdoc.piece("square-lit", cell, cell, circle(cell / 2, cell / 2, 11, fill="#fff3a0", fill_opacity=0.9, stroke="#6a4a10",
+                                                      stroke_width=2) + circle(cell / 2, cell / 2, 19, fill="none", stroke="#fff3a0",
+                                                                                 stroke_width=2.5, stroke_dasharray="5 4"))
+    ring = pdoc.piece("piece-picked", cell, cell, circle(cell / 2, cell / 2, 23.5, fill="none", stroke="#2a1a10", stroke_width=5)
+                      + circle(cell / 2, cell / 2, 23.5, fill="none", stroke="#fff3a0", stroke_width=3))
     squares = [pdoc.piece("square-light", cell, cell, P.board_square(True)), pdoc.piece("square-dark", cell, cell, P.board_square(False))]
-    sq_syms = [M.add("VantorSquareLight", clip([place(svg(squares[0])), hit(cell, cell)]), "puzzles"),
-               M.add("VantorSquareDark", clip([place(svg(squares[1])), hit(cell, cell)]), "puzzles")]
+    lit_sign = place(svg(lit), name="lit", visible=False, pointer=False)
+    sq_syms = [M.add("VantorSquareLight", clip([place(svg(squares[0])), lit_sign, hit(cell, cell)]), "puzzles"),
+               M.add("VantorSquareDark", clip([place(svg(squares[1])), lit_sign, hit(cell, cell)]), "puzzles")]
     pearl = pdoc.piece("piece-pearl", cell, cell, g(P.piece("url(#gPearl)", "#8a7e8a"), tx=4, ty=6))
     lime = pdoc.piece("piece-lime", cell, cell, g(P.piece("url(#gLime)", "#6a7210"), tx=4, ty=6))
-    pearl_sym = M.add("VantorPiecePearl", clip([place(svg(pearl)), hit(44, 44, 4, 4)]), "puzzles")
-    lime_sym = M.add("VantorPieceLime", clip([place(svg(lime)), hit(44, 44, 4, 4)]), "puzzles")
+    picked = place(svg(ring), name="picked", visible=False, pointer=False)
+    pearl_sym = M.add("VantorPiecePearl", clip([place(svg(pearl)), picked, hit(44, 44, 4, 4)]), "puzzles")
+    lime_sym = M.add("VantorPieceLime", clip([place(svg(lime)), picked, hit(44, 44, 4, 4)]), "puzzles")
     kids = [place(svg(body))]
-    kids.append(reward("circle1", board / 2 - 35, board + 4, 6, 15))
-    kids.append(place(svg(drawer), x=board / 2 - 75, y=board + 4, frames=[1, 15],
-                      keys=[{"frame": 2, "tween": True}, {"frame": 10, "y": board + 60, "alpha": 0}]))
+    gs = 0.72
+    gx, gy = dx + (dw - 70 * gs) / 2, dy + (dh - 70 * gs) / 2
+    kids.append(reward("circle1", gx, gy, 6, 15, gs))
+    kids.append(place(svg(drawer), x=dx - 5, y=dy - 2, frames=[1, 10],
+                      keys=[{"frame": 2, "tween": True}, {"frame": 10, "y": dy + 50, "alpha": 0}]))
     pos = {}
     for r, row in enumerate(rows):
         for c, n in enumerate(row):
@@ -142,8 +157,8 @@ def diagonal_puzzle(M, pdoc):
     kids.append(place(svg(inner), x=x0 + cell - 4, y=y0 + cell - 4, pointer=False))
     for token, slot, sym in (("a1", 4, pearl_sym), ("a2", 2, pearl_sym), ("a3", 5, pearl_sym), ("a4", 1, lime_sym), ("a5", 3, lime_sym)):
         kids.append(place(sym, name=token, x=pos[slot][0], y=pos[slot][1], hand=True))
-    kids.append(padlock(pdoc, board - 60, board + 2))
-    kids.append(glint(board / 2 - 35, board + 4, 15))
+    kids.append(gate_sign(pdoc, "board", x0 - 6, y0 - 6, 5 * cell + 12, 5 * cell + 12))
+    kids.append(glint(gx, gy, 15, gs))
     M.add(cls, clip(kids, frames=15, cls=cls), "puzzles")
     return [on("p25", cls, "puzzle", 246, 24)]
 
@@ -195,13 +210,13 @@ def ring_puzzle(M, pdoc):
     return [on("p31", cls, "anim10", 180, 66)]
 
 
-def counted(M, pdoc, cls, items, label_end, body_kids, part_pos, reward_item, reward_xy, last, extra_kids=None):
+def counted(M, pdoc, cls, items, label_end, body_kids, part_pos, reward_item, reward_xy, last, extra_kids=None, reward_scale=1.0):
     kids = list(body_kids)
     for item, (x, y) in zip(items, part_pos):
         kids.append(place(place_symbol(M, pdoc, item), name=item, x=x - 37, y=y - 37))
     kids += extra_kids or []
-    kids.append(reward(reward_item, reward_xy[0], reward_xy[1], last - 5, last))
-    kids.append(glint(reward_xy[0], reward_xy[1], last))
+    kids.append(reward(reward_item, reward_xy[0], reward_xy[1], last - 5, last, reward_scale))
+    kids.append(glint(reward_xy[0], reward_xy[1], last, reward_scale))
     M.add(cls, clip(kids, frames=last, labels={"end": last}, cls="CountedDropTarget"), "puzzles")
 
 
@@ -213,7 +228,7 @@ def targets(M, pdoc, dials, items):
     lid = pdoc.piece("parcel-lid", 236, 36, B.parcel_lid())
     string = pdoc.piece("parcel-string", 236, 170, B.parcel_string())
     kids = [hit(300, 320), place(svg(st), y=170), place(svg(box), x=40, y=50), reward("rect4", 115, 40, 16, 24),
-            place(svg(lid), x=32, y=44, frames=[1, 24], keys=[{"frame": 11, "tween": True}, {"frame": 17, "y": -10, "x": 150, "rotation": 25,
+            place(svg(lid), x=32, y=44, frames=[1, 17], keys=[{"frame": 11, "tween": True}, {"frame": 17, "y": -10, "x": 150, "rotation": 25,
                                                                                                     "alpha": 0}]),
             place(svg(string), x=32, y=10, frames=[1, 9], keys=[{"frame": 7, "tween": True}, {"frame": 9, "y": 40, "alpha": 0}]),
             place(svg(items["knife1"]), frames=[2, 10], x=260, y=-20, alpha=0, tween=True,
@@ -234,9 +249,9 @@ def targets(M, pdoc, dials, items):
     body = [place(svg(face), x=20), place(svg(shelf), x=50, y=d + 4)]
     extra = [place(centred(hands, d, d), x=20 + c, y=c, frames=[1, 9], keys=[{"frame": 2, "rotation": 0, "tween": True},
                                                                                  {"frame": 8, "rotation": 720}]),
-             place(svg(drawer), x=80, y=d + 11, frames=[1, 9], keys=[{"frame": 4, "tween": True}, {"frame": 8, "y": d + 60, "alpha": 0}])]
+             place(svg(drawer), x=80, y=d + 11, frames=[1, 8], keys=[{"frame": 4, "tween": True}, {"frame": 8, "y": d + 60, "alpha": 0}])]
     counted(M, pdoc, "Anim3Target", ["rect1", "rect2", "rect3", "rect4"], "end", body,
-            [(20 + c, 52), (20 + d - 52, c), (20 + c, d - 52), (20 + 52, c)], "round1", (135, d + 8), 9, extra)
+            [(20 + c, 52), (20 + d - 52, c), (20 + c, d - 52), (20 + 52, c)], "round1", (170 - 26, d + 13), 9, extra, 0.74)
     out.append(on("p15", "Anim3Target", "anim3", 230, 22))
 
     # anim4 ("p18"): the calculating machine reads the punched card; its wheels stop on 10 9 4.
@@ -267,10 +282,16 @@ def targets(M, pdoc, dials, items):
     glass = pdoc.piece("grandfather-glass", B.GF_W - 148, B.GF_H - 208, B.grandfather_glass())
     face = pdoc.piece("grandfather-face", 112, 112, B.grandfather_face())
     pend = pdoc.piece("pendulum", 40, 150, g(B.pendulum(110), tx=16))
+    # Going, the clock keeps going: on its last frame the pendulum is a clip of its own
+    # that swings for as long as the view shows.
+    bob = {"clip": {"children": [place(svg(pend), x=-20)]}}
+    swing = M.add("VantorPendulumSwing", clip([place(bob, rotation=-9, tween=True, keys=[{"frame": 13, "rotation": 9, "tween": True},
+                                                                 {"frame": 24, "rotation": -9}])], frames=24), "puzzles")
     body = [place(svg(gc)),
-            place({"clip": {"children": [place(svg(pend), x=-20)]}}, x=B.GF_W / 2, y=156, frames=[1, 9],
+            place(bob, x=B.GF_W / 2, y=156, frames=[1, 8],
                   keys=[{"frame": 2, "rotation": -12, "tween": True}, {"frame": 4, "rotation": 12, "tween": True},
-                        {"frame": 6, "rotation": -12, "tween": True}, {"frame": 8, "rotation": 0}]),
+                        {"frame": 6, "rotation": -12, "tween": True}, {"frame": 8, "rotation": -9}]),
+            place(swing, x=B.GF_W / 2, y=156, frames=9, pointer=False),
             place(svg(glass), x=74, y=154, pointer=False)]
     extra = [place(svg(face), x=B.GF_W / 2 - 56, y=20, frames=[1, 9], keys=[{"frame": 4, "tween": True}, {"frame": 8, "scaleX": 0.08}])]
     kids = list(body)
@@ -287,13 +308,14 @@ def targets(M, pdoc, dials, items):
     merc = pdoc.piece("mercury", 8, 220, B.mercury())
     case = pdoc.piece("glass-case", 260, 300, B.glass_case())
     gdoor = pdoc.piece("glass-door", 228, 230, B.glass_door())
-    latch = pdoc.piece("case-latch", 18, 40, B.case_latch())
-    wire = pdoc.piece("latch-wire", 140, 30, path("M0 20 C40 0 90 30 140 8", stroke="#b08a3a", stroke_width=3))
+    latch = pdoc.piece("case-latch", 18, 40 + B.LATCH_WIRE, B.case_latch())
+    wire = pdoc.piece("latch-wire", 350, 126, B.latch_wire())
     kids = [hit(420, 330), place(svg(case), x=160), place(svg(items["bell2"]), frames=[1, 13], x=255, y=70, scale=1.4),
             reward("bell2", 255, 70, 14, 18, 1.4),
             place(svg(gdoor), x=176, y=16, frames=[1, 18], keys=[{"frame": 14, "tween": True}, {"frame": 17, "scaleX": 0.08}]),
-            place(svg(latch), x=392, y=120, frames=[1, 18], keys=[{"frame": 11, "tween": True}, {"frame": 13, "y": 80}]),
-            place(svg(th), x=10, y=0), place(svg(wire), x=60, y=110),
+            place(svg(latch), x=392, y=120 - B.LATCH_WIRE, frames=[1, 18], keys=[{"frame": 11, "tween": True},
+                                                                                  {"frame": 13, "y": 80 - B.LATCH_WIRE}]),
+            place(svg(th), x=10, y=0), place(svg(wire), x=66, y=-36),
             place({"clip": {"children": [place(svg(merc), y=-220)]}}, x=41, y=262, keys=[{"frame": 5, "tween": True},
                                                                                           {"frame": 11, "scaleY": 0.25}]),
             place(svg(items["ice1"]), frames=[2, 18], x=12, y=200, alpha=0, tween=True, keys=[{"frame": 5, "y": 236, "alpha": 1}])]
@@ -318,9 +340,13 @@ def targets(M, pdoc, dials, items):
     beam = pdoc.piece("balance-beam", 320, 20, g(B.balance_beam(320), ty=10))
     pan = pdoc.piece("balance-pan", 120, 120, B.balance_pan())
     wbox = pdoc.piece("weight-box", 64, 46, B.weight_box())
-    bdrawer = pdoc.piece("balance-drawer", 120, 34, B.drawer_front(120, 34))
-    kids = [hit(400, 320), place(svg(stand)), reward("circle3", 165, 262, 8, 12),
-            place(svg(bdrawer), x=140, y=268, frames=[1, 12], keys=[{"frame": 8, "tween": True}, {"frame": 11, "y": 300, "alpha": 0}]),
+    bx, by, bw, bh = B.BALANCE_DRAWER
+    bdrawer = pdoc.piece("balance-drawer", bw, bh, B.drawer_front(bw, bh))
+    # The gear sits in the drawer, inside its frame.
+    gs = 0.7
+    gx, gy = bx + (bw - 70 * gs) / 2, by + (bh - 70 * gs) / 2
+    kids = [hit(400, 320), place(svg(stand)), reward("circle3", gx, gy, 8, 12, gs),
+            place(svg(bdrawer), x=bx, y=by, frames=[1, 11], keys=[{"frame": 8, "tween": True}, {"frame": 11, "y": by + 40, "alpha": 0}]),
             place({"clip": {"children": [place(svg(beam), x=-160, y=-10)]}}, x=200, y=56, keys=[{"frame": 4, "tween": True},
                                                                                                {"frame": 8, "rotation": 0}], rotation=12),
             place(svg(pan), x=-20, y=26, keys=[{"frame": 4, "tween": True}, {"frame": 8, "y": 60}]),
@@ -328,7 +354,7 @@ def targets(M, pdoc, dials, items):
             place(svg(wbox), x=328, y=142, keys=[{"frame": 4, "tween": True}, {"frame": 8, "y": 110}]),
             place(svg(items["stone1"]), frames=[2, 12], x=5, y=60, alpha=0, tween=True,
                   keys=[{"frame": 3, "y": 70, "alpha": 1, "tween": True}, {"frame": 4, "y": 76, "tween": True}, {"frame": 8, "y": 110}])]
-    kids.append(glint(165, 262, 12))
+    kids.append(glint(gx, gy, 12, gs))
     M.add("Anim8Target", clip(kids, frames=12, cls="SingleDropTarget"), "puzzles")
     out.append(on("p29", "Anim8Target", "anim8", 200, 50))
 
@@ -339,18 +365,22 @@ def targets(M, pdoc, dials, items):
     body = [place(svg(gb)), place(centred(drive, 92, 92), x=56, y=230, keys=[{"frame": 2, "rotation": 0, "tween": True},
                                                                               {"frame": 9, "rotation": 360}])]
     extra = [place(svg(gdoor), x=300, y=250, frames=[1, 10], keys=[{"frame": 6, "tween": True}, {"frame": 9, "scaleX": 0.08}])]
-    counted(M, pdoc, "Anim9Target", ["circle1", "circle2", "circle3", "circle4"], "end", body, B.GEAR_AXLES, "double1", (330, 248), 10,
-            extra)
+    counted(M, pdoc, "Anim9Target", ["circle1", "circle2", "circle3", "circle4"], "end", body, B.GEAR_AXLES, "double1", (365 - 29.75, 253), 10,
+            extra, 0.85)
     out.append(on("p30", "Anim9Target", "anim9", 170, 36))
 
     # board ("p33"): the carriage clock's empty cradle takes the small bell; it strikes and opens.
     cc = pdoc.piece("carriage-big", 340, 360, B.carriage_clock_big())
     ham = pdoc.piece("bell-hammer", 16, 48, g(B.bell_hammer(), tx=4, ty=8))
-    cdrawer = pdoc.piece("carriage-drawer", 160, 22, B.drawer_front(160, 22))
+    cx, cy, cw, ch = B.CARRIAGE_DRAWER
+    cdrawer = pdoc.piece("carriage-drawer", cw, ch, B.drawer_front(cw, ch))
+    outline = pdoc.piece("bell-outline", 340, 70, B.bell_outline())
+    gs = 0.7
+    gx, gy = cx + (cw - 70 * gs) / 2, cy + (ch - 70 * gs) / 2
     waves = pdoc.piece("ring-waves", 200, 60, path("M10 50 Q100 -10 190 50 M40 56 Q100 14 160 56", stroke="#fff3c4", stroke_width=4,
                                                    stroke_linecap="round"))
-    kids = [hit(340, 360), place(svg(cc)), reward("circle4", 135, 300, 24, 30),
-            place(svg(cdrawer), x=90, y=328, frames=[1, 30], keys=[{"frame": 21, "tween": True}, {"frame": 28, "y": 370, "alpha": 0}]),
+    kids = [hit(340, 360), place(svg(cc)), place(svg(outline), frames=1, pointer=False), reward("circle4", gx, gy, 24, 30, gs),
+            place(svg(cdrawer), x=cx, y=cy, frames=[1, 28], keys=[{"frame": 21, "tween": True}, {"frame": 28, "y": cy + 40, "alpha": 0}]),
             place(svg(items["bell1"]), frames=[2, 30], x=135, y=-40, alpha=0, tween=True,
                   keys=[{"frame": 6, "y": 4, "alpha": 1}]),
             place(svg(ham), frames=[8, 20], x=216, y=20, keys=[{"frame": 9, "rotation": -30, "tween": True}, {"frame": 11, "rotation": 0,
@@ -358,7 +388,7 @@ def targets(M, pdoc, dials, items):
                                                                 {"frame": 13, "rotation": -30, "tween": True}, {"frame": 15, "rotation": 0}]),
             place(svg(waves), frames=[10, 20], x=70, y=-60, alpha=0, tween=True, keys=[{"frame": 12, "alpha": 1, "tween": True},
                                                                                       {"frame": 20, "alpha": 0, "y": -80}], pointer=False)]
-    kids.append(glint(135, 300, 30))
+    kids.append(glint(gx, gy, 30, gs))
     M.add("BoardTarget", clip(kids, frames=30, cls="SingleDropTarget"), "puzzles")
     out.append(on("p33", "BoardTarget", "board", 230, 30))
     return out

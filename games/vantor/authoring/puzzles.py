@@ -25,21 +25,26 @@ def glint(reward_x, reward_y, last, scale=1.0):
                  filters=[{"glow": {"color": "#ffe680", "alpha": 1, "blurX": 8, "blurY": 8, "strength": 2, "quality": 2}}])
 
 
-def padlock_piece(pdoc):
-    if "padlock" not in _PADLOCK:
-        art = rect(6, 22, 40, 32, rx=6, fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=2.5)
-        art += path("M14 24 v-8 a12 12 0 0 1 24 0 v8", stroke="#cfd6da", stroke_width=6)
-        art += circle(26, 35, 5, fill="#2a1a10") + rect(24, 36, 4, 10, fill="#2a1a10")
-        _PADLOCK["padlock"] = pdoc.piece("padlock", 52, 58, art)
-    return _PADLOCK["padlock"]
+def padlock_art():
+    """A padlock in a 52 x 58 box."""
+    art = rect(6, 22, 40, 32, rx=6, fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=2.5)
+    art += path("M14 24 v-8 a12 12 0 0 1 24 0 v8", stroke="#cfd6da", stroke_width=6)
+    art += circle(26, 35, 5, fill="#2a1a10") + rect(24, 36, 4, 10, fill="#2a1a10")
+    return art
 
 
-_PADLOCK = {}
+def gate_art(w, h):
+    """A shade over a lock's controls (w x h) and a big padlock in their middle."""
+    art = rect(0, 0, w, h, rx=8, fill="#0c0704", fill_opacity=0.5, stroke="#c9a24a", stroke_width=2, stroke_opacity=0.6)
+    s = min(1.35, (h - 10) / 58)
+    return art + g(padlock_art(), tx=w / 2 - 26 * s, ty=h / 2 - 29 * s, s=s)
 
 
-def padlock(pdoc, x, y):
-    """The gated look's sign: shown while the clue the lock waits for is unseen."""
-    return place(svg(padlock_piece(pdoc)), name="padlock", frames=1, x=x, y=y, pointer=False)
+def gate_sign(pdoc, key, x, y, w, h):
+    """The gated look's sign over a lock's controls, shown while the clue it waits for is
+    unseen. Taps go through it, to the controls below."""
+    piece = pdoc.piece("gate-" + key, w, h, gate_art(w, h))
+    return place(svg(piece), name="padlock", frames=1, x=x, y=y, pointer=False)
 
 
 def reward(item, x, y, appear, last, scale=1.0):

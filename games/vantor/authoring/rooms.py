@@ -20,9 +20,9 @@ def at(draw, tx, ty, s):
 HOTSPOTS = {
     "p1": {1: (84, 84, 160, 116), 2: (96, 214, 136, 118), 3: (272, 52, 224, 168), 4: (286, 236, 176, 70), 5: (540, 64, 180, 272)},
     "p2": {6: (92, 60, 160, 160), 7: (84, 226, 176, 112), 8: (290, 60, 116, 116), 9: (528, 206, 100, 132), 10: (290, 186, 226, 70),
-           11: (598, 118, 126, 220)},
+           11: (598, 118, 126, 132)},
     "p3": {12: (328, 44, 156, 296), 13: (190, 236, 128, 102), 14: (506, 150, 150, 188), 15: (510, 64, 110, 76), 16: (196, 64, 116, 130),
-           17: (72, 104, 114, 234)},
+           17: (72, 104, 114, 96)},
     "p4": {18: (82, 222, 126, 116), 19: (536, 66, 110, 132), 20: (298, 170, 78, 56), 21: (202, 92, 72, 68), 22: (296, 250, 128, 88),
            23: (432, 244, 92, 94), 24: (78, 62, 128, 140), 25: (430, 150, 84, 76), 26: (540, 220, 136, 118)},
 }
@@ -30,6 +30,27 @@ HOTSPOTS = {
 # Pictures of the items that lie in close-ups, drawn in the room they open from (x, y, scale).
 PICTURES = {"p1": {"tor1": (356, 244, 0.55)}, "p2": {"rect3": (148, 262, 0.6), "ice1": (556, 200, 0.5)},
             "p4": {"hammer1": (108, 96, 0.62), "round3": (312, 176, 0.52), "stone1": (462, 186, 0.4)}}
+
+
+# The close-ups' clips a room shows small (symbol, instance name, x, y, scale).
+COPIES = {
+    "p1": [("HammerClueAnimation", "anim1", 96, 100, 0.38),
+           ("Anim9Target", "anim9", 280, 58, 0.45), ("Anim5Target", "anim5", 524, 66, 0.58)],
+    "p2": [("Anim3Target", "anim3", 96, 60, 0.42), ("Anim8Target", "anim8", 600, 150, 0.3)],
+    "p3": [("Rect1Dial5Lock", "lock", 78, 120, 0.22),
+           ("RingSwapPuzzle", "anim10", 364, 128, 0.2), ("KnifeSequenceLock", "lock", 512, 68, 0.28),
+           ("Anim6Target", "anim6", 506, 150, 0.42)],
+    "p4": [("Anim2Target", "anim2", 436, 248, 0.28), ("Anim7Target", "anim7", 546, 70, 0.36)],
+}
+
+# Clips a room draws in pictures of their states (name, view, x, y, scale, one drawing a
+# frame); the views' holdFrame rows in vantor_tables.json pick the frame from the flags.
+STATES = [
+    ("drumCabinet", "p1", 118, 218, 0.36, [lambda st=st: L.drum_cabinet(st) for st in L.LOCK_STATES]),
+    ("gearDesk", "p3", 196, 238, 0.3, [lambda st=st: L.gear_desk(st) for st in L.LOCK_STATES]),
+    ("ironSafe", "p4", 88, 226, 0.34, [lambda st=st: L.safe(st) for st in L.LOCK_STATES]),
+    ("calculator", "p4", 544, 232, 0.3, [lambda: L.calculator(False), lambda: L.calculator(True)]),
+]
 
 
 def bookshelf(w=200, h=130, books=True):
@@ -113,16 +134,12 @@ def framed_card(w=84, h=62):
     return out
 
 
-def pegboard(w=130, h=140, hammer=True):
+def pegboard(w=130, h=140):
+    """The pegboard: only the hammer hangs there (other tools would look like things to take)."""
     out = rect(0, 0, w, h, rx=6, fill="#b98a52", stroke=WOOD_DARK, stroke_width=3)
     for r in range(8):
         for c in range(7):
             out += circle(10 + c * 18, 10 + r * 17, 2, fill="#6a4820")
-    # saw, pliers and screwdriver hang beside the hammer's peg
-    out += path("M80 20 L120 20 L120 34 L84 40 Z", fill="url(#gSteel)", stroke="#4a565e", stroke_width=1.5)
-    out += rect(72, 16, 14, 28, rx=5, fill=WOOD_DARK)
-    out += g(rect(0, 0, 8, 50, rx=3, fill="#b8432e") + rect(2, 50, 4, 30, fill="url(#gSteel)"), tx=96, ty=60, rot=8)
-    out += path("M20 110 L40 70 M40 110 L20 70", stroke="#4a565e", stroke_width=6, stroke_linecap="round")
     out += rect(22, 40, 10, 6, rx=2, fill=BRASS_DARK) + rect(52, 40, 10, 6, rx=2, fill=BRASS_DARK)  # the hammer's pegs
     return out
 
@@ -171,17 +188,8 @@ def bench(w=300, h=110):
     out = shadow(w / 2, h - 2, w / 2 - 10, 6)
     out += rect(0, 0, w, 22, rx=4, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
     out += rect(14, 22, 18, h - 26, fill=WOOD_DARK) + rect(w - 32, 22, 18, h - 26, fill=WOOD_DARK)
-    out += rect(40, 26, w - 80, 34, rx=3, fill="url(#gWoodH)", stroke=WOOD_DARK, stroke_width=2)
-    out += rect(w / 2 - 16, 38, 32, 8, rx=3, fill="url(#gBrass)")
-    return out
-
-
-def watch_movement():
-    """A watch's works left on the bench, with its tweezers."""
-    out = circle(30, 30, 28, fill="url(#gBrass)", stroke=BRASS_DARK, stroke_width=2)
-    out += gear(22, 26, 12, 10, fill="url(#gCopper)", stroke="#5a2a10", hole=2, w=1) + gear(38, 36, 9, 8, fill="url(#gSteel)", stroke="#3a464e",
-                                                                                             hole=2, w=1)
-    out += path("M70 10 L120 40 M70 14 L120 44", stroke="#8a9aa4", stroke_width=3, stroke_linecap="round")
+    # A plain apron under the top: no drawer to look for.
+    out += rect(40, 22, w - 80, 12, fill=WOOD_DARK, fill_opacity=0.6)
     return out
 
 
@@ -197,6 +205,19 @@ def grand_door(w=150, h=290):
     out += path("M16 %s L16 66 Q16 16 %s 16 Q%s 16 %s 66 L%s %s Z" % (h - 16, w / 2, w - 16, w - 16, w - 16, h - 16), fill="none",
                 stroke=WOOD_LIGHT, stroke_width=2)
     out += circle(w - 20, h * 0.62, 6, fill="url(#gBrass)")
+    return out
+
+
+def stand(x, y, w, h):
+    """A plain stand for a machine: a top, an apron and four legs, with nothing to open (a
+    chest of drawers or a cabinet door under a lock would look like a place to search)."""
+    out = shadow(x + w / 2, y + h - 2, w / 2, 5)
+    for lx in (x + 8, x + 26, x + w - 36, x + w - 18):
+        out += rect(lx, y + 20, 10, h - 22, rx=3, fill="url(#gWoodH)" if lx in (x + 8, x + w - 18) else WOOD_DARK, stroke=WOOD_DARK,
+                    stroke_width=1.5)
+    out += rect(x + 4, y + 12, w - 8, 14, fill=WOOD_DARK)
+    out += rect(x, y, w, 14, rx=3, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=2.5)
+    out += rect(x + 8, y + h - 34, w - 16, 6, rx=2, fill=WOOD_DARK)  # a low stretcher between the legs
     return out
 
 
@@ -219,8 +240,24 @@ def games_table():
             a0, a1 = l0 + (r0 - l0) * c / 5, l0 + (r0 - l0) * (c + 1) / 5
             b0, b1 = l1 + (r1 - l1) * c / 5, l1 + (r1 - l1) * (c + 1) / 5
             out += poly([(a0, y0), (a1, y0), (b1, y1), (b0, y1)], fill="#c99a5c" if (r + c) % 2 == 0 else "#8a5a30")
-        for c, kind in {1: {1: "p", 3: "l"}, 2: {2: "p"}, 3: {1: "l", 3: "p"}}.get(r, {}).items():
-            cx = (l0 + r0) / 2 + ((l0 + r0) / 2 - l0) * (2 * c - 4) / 5 + ((r1 - l1) - (r0 - l0)) * 0
+    return out
+
+
+# The board's pieces by row and column: as they start, and as the solved puzzle leaves them.
+BOARD_START = {1: {1: "p", 3: "l"}, 2: {2: "p"}, 3: {1: "l", 3: "p"}}
+BOARD_SOLVED = {1: {1: "l", 3: "p"}, 2: {2: "p"}, 3: {1: "p", 3: "l"}}
+
+
+def board_pieces(layout):
+    """The pieces on the games table's board, in its perspective (the clip "boardPieces"
+    shows the start, and the solved layout once the board's puzzle is solved)."""
+    top, bottom = 262, 292
+    out = ""
+    for r, cols in layout.items():
+        y0, y1 = top + (bottom - top) * r / 5, top + (bottom - top) * (r + 1) / 5
+        t = (y0 - top) / (bottom - top)
+        l0, r0 = 320 - 14 * t, 400 + 14 * t
+        for c, kind in cols.items():
             out += ellipse(l0 + (r0 - l0) * (c + 0.5) / 5, (y0 + y1) / 2, 7, 3.2, fill=PEARL if kind == "p" else LIME,
                            stroke="#4a3a2a", stroke_width=0.8)
     return out
@@ -234,79 +271,74 @@ def room_p1():
     out += rect(76, 70, 176, 270, rx=4, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
     out += rect(84, 78, 160, 124, fill="#1c110a") + rect(84, 208, 160, 124, fill="#1c110a")
     out += rect(80, 200, 168, 8, fill=WOOD_LIGHT)
-    out += at(lambda: O.automaton(spinning=True), 96, 100, 0.38)
-    out += at(lambda: L.drum_cabinet(), 118, 218, 0.36)
     # the gear board on the wall, the bench below with its tray
-    out += at(lambda: L.gear_board(), 280, 58, 0.45)
     out += g(bench(), tx=270, ty=254, s=0.77)
-    out += g(tray(), tx=300, ty=232, s=0.8) + g(watch_movement(), tx=440, ty=244, s=0.3)
+    out += g(tray(), tx=300, ty=232, s=0.8)
     out += g(desk_lamp(), tx=470, ty=180, s=0.65)
-    # the long-case clock
-    out += at(lambda: L.grandfather(), 524, 66, 0.58)
-    out += O.vignette()
     return out
 
 
 def room_p2():
     out = O.room_shell()
-    out += at(lambda: L.plaque_clock_empty(), 96, 60, 0.42)
     out += g(bookshelf(), tx=82, ty=214, s=0.9)
     out += g(diagram_frame(), tx=296, ty=64)
     # the mantel with its five small clocks over a cold fireplace
     out += rect(300, 256, 200, 82, fill="#3a2a20", stroke="#1c110a", stroke_width=3) + rect(330, 276, 140, 62, fill="#120b06")
     out += g(mantel_clocks(), tx=286, ty=178, s=0.96)
     out += g(ice_table(), tx=524, ty=200)
-    out += rect(598, 246, 124, 92, rx=4, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
-    out += rect(612, 262, 96, 60, rx=3, fill="none", stroke=WOOD_LIGHT, stroke_width=1.5)
-    out += at(lambda: L.balance(), 600, 150, 0.3)
+    out += stand(598, 246, 124, 92)
     out += sconce(560, 100)
-    out += O.vignette()
     return out
 
 
 def room_p3():
     out = O.room_shell()
-    out += at(lambda: L.five_dials(), 78, 120, 0.22)
-    out += rect(72, 196, 112, 142, rx=4, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=3)
-    for k in range(3):
-        out += g(O.drawer_front_small(90, 30), tx=83, ty=206 + k * 42) if hasattr(O, "drawer_front_small") else rect(83, 206 + k * 42, 90, 32, rx=3,
-                                                                                                               fill="url(#gWoodH)", stroke=WOOD_DARK,
-                                                                                                               stroke_width=1.5)
+    out += stand(72, 186, 112, 152)
     out += g(blueprint(), tx=196, ty=66)
-    out += at(lambda: L.gear_desk(), 196, 238, 0.3)
     out += rect(186, 326, 136, 12, fill=WOOD_DARK)
     out += g(grand_door(), tx=330, ty=48)
-    out += at(lambda: L.door_plate(), 364, 128, 0.2)
-    out += at(lambda: L.button_box(), 512, 68, 0.28)
-    out += at(lambda: L.thermo_case(), 506, 150, 0.42)
-    out += O.vignette()
     return out
 
 
 def room_p4():
     out = O.room_shell()
     out += g(window(), tx=290, ty=34)
-    out += g(pegboard(hammer=False), tx=80, ty=64)
-    out += at(lambda: L.safe(), 88, 226, 0.34)
+    out += g(pegboard(), tx=80, ty=64)
     out += g(framed_card(), tx=208, ty=104, s=0.74)
     out += g(flowerpot(), tx=436, ty=148)
     out += games_table()
-    out += at(lambda: L.parcel(), 436, 248, 0.28)
-    out += at(lambda: L.key_clock(), 546, 70, 0.36)
     out += rect(536, 300, 150, 38, fill="url(#gWood)", stroke=WOOD_DARK, stroke_width=2)
-    out += at(lambda: L.calculator(), 544, 232, 0.3)
-    out += O.vignette()
     return out
+
+
+def state_look(frames):
+    """A clip of pictures, one a frame: it stands on its first frame until the view's
+    holdFrame rows send it on (a LatchButton stops on its first frame and its last)."""
+    return {"clip": {"frames": len(frames), "class": "LatchButton", "children": frames}}
 
 
 def build(M, rdoc):
     from movie import frame_of, hotspot
-    out = []
+    art, out = [], []
     draw = {"p1": room_p1, "p2": room_p2, "p3": room_p3, "p4": room_p4}
     for view, fn in draw.items():
-        piece = rdoc.piece("room-" + view, 800, 410, fn())
+        piece = rdoc.piece("room-" + view, 800, 410, fn())  # the vignette is laid over it (movie.py)
         frames = [3, 4] if view == "p1" else frame_of(view)
-        out.append(place(svg(piece), frames=frames))
+        art.append(place(svg(piece), frames=frames))
+    # The close-ups' own clips, small and untappable: they restore from the flags as they
+    # do in their close-ups, so a room shows what was opened, fed or taken there.
+    for view, copies in COPIES.items():
+        for symbol, name, x, y, s in copies:
+            out.append(place(symbol, name=name, frames=frame_of(view), x=x, y=y, scale=s, pointer=False))
+    for name, view, x, y, sc, drawings in STATES:
+        frames = [place(svg(rdoc.piece("%s-%d" % (name, k + 1), 200, 160, at(d, 0, 0, sc))), frames=k + 1)
+                  for k, d in enumerate(drawings)]
+        out.append(place(state_look(frames), name=name, frames=frame_of(view), x=x, y=y, pointer=False))
+    # The board's pieces lie in perspective, so the room draws them itself.
+    layouts = [rdoc.piece("board-pieces-" + k, 110, 40, g(board_pieces(lay), tx=-300, ty=-258))
+               for k, lay in (("start", BOARD_START), ("solved", BOARD_SOLVED))]
+    out.append(place(state_look([place(svg(layouts[0]), frames=1), place(svg(layouts[1]), frames=2)]), name="boardPieces",
+                     frames=frame_of("p4"), x=300, y=258, pointer=False))
     for view, pics in PICTURES.items():
         for item, (x, y, s) in pics.items():
             out.append(place("Item_" + item, name=item, frames=frame_of(view), x=x, y=y, scale=s, pointer=False))
@@ -315,4 +347,4 @@ def build(M, rdoc):
         for n, box in spots.items():
             k += 1
             out.append(hotspot(M, n, view, box, k % 4 + 1))
-    return out
+    return art, out

@@ -60,13 +60,14 @@ def clue_p16():
         cx = 250 + k * 150
         out += gear(cx, 176, 58, teeth, fill=fill, stroke=dark, hole=10, w=2.5)
         out += circle(cx, 176, 24, fill="none", stroke="#d8e8f4", stroke_width=1.5, stroke_dasharray="4 3")
-    # The drawer it belongs to: three gear knobs in the same metals.
+    # The box it belongs to, named as the player sees it in the room: three gear knobs in
+    # the same metals.
     out += rect(250, 270, 300, 86, rx=6, fill="none", stroke="#d8e8f4", stroke_width=2)
     out += rect(262, 282, 276, 40, rx=4, fill="none", stroke="#d8e8f4", stroke_width=1, stroke_dasharray="5 4")
     for k, fill in enumerate((COPPER, STEEL, GOLD)):
         out += gear(310 + k * 90, 302, 17, 12, fill=fill, stroke="#d8e8f4", hole=0, w=1.2) + circle(310 + k * 90, 302, 9, fill="#1e4068")
         out += text(310 + k * 90, 307, "?", size=13, fill="#d8e8f4", weight="bold")
-    out += text(400, 344, "the writing desk's drawer", size=13, fill="#d8e8f4")
+    out += text(400, 344, "the gear box by the great door", size=13, fill="#d8e8f4")
     out += text(400, 102, "COUNT THE TEETH", size=16, fill="#d8e8f4", weight="bold")
     return out
 
@@ -148,17 +149,16 @@ def build(M, vdoc):
         "p12": clue_p12(), "p13": table_closeup(300), "p14": O.closeup_table(top=330), "p15": O.closeup_wall(),
         "p16": clue_p16(), "p17": O.closeup_table(top=330), "p18": table_closeup(300), "p19": O.closeup_wall(),
         "p20": sill_view("weight"), "p21": O.closeup_wall(), "p22": O.closeup_wall() + g(R.ice_table(), tx=250, ty=20, s=2.6),
-        "p23": O.closeup_wall(), "p24": clue_p24(), "p25": board_table(), "p26": table_closeup(200) + g(R.tray(), tx=220, ty=190, s=2.2) + g(R.desk_lamp(), tx=580, ty=60, s=2.0)
-               + g(R.watch_movement(), tx=120, ty=280, s=1.6),
+        "p23": O.closeup_wall(), "p24": clue_p24(), "p25": board_table(), "p26": table_closeup(200) + g(R.tray(), tx=220, ty=190, s=2.2),
         "p27": O.closeup_wall(), "p28": sill_view("pot"), "p29": O.closeup_table(top=330), "p30": O.closeup_wall(),
         "p31": door_closeup(), "p33": carriage_view(),
     }
-    out = []
-    for view, art in bg.items():
-        piece = vdoc.piece("view-" + view, 800, 410, art + O.vignette())
-        out.append(place(svg(piece), frames=frame_of(view)))
+    art, out = [], []
+    for view, drawn in bg.items():
+        piece = vdoc.piece("view-" + view, 800, 410, drawn)  # the vignette is laid over it (movie.py)
+        art.append(place(svg(piece), frames=frame_of(view)))
     for view, offered in OFFERED.items():
         for item, (x, y, s) in offered.items():
             out.append(place("Item_" + item, name=item, frames=frame_of(view), x=x, y=y, scale=s, hand=True))
     out.append(place("Vantor_btn_close", name="closebtn", frames=frame_of("p33"), x=690, y=74, hand=True))
-    return out
+    return art, out

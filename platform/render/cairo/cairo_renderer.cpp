@@ -35,8 +35,7 @@ std::shared_ptr<const void> pinOf(const Graphic& g) {
   return std::visit([](const auto& p) { return std::shared_ptr<const void>(p); }, g.art());
 }
 
-// Rasters of art too big for one are cut into squares of this many pixels.
-constexpr int kTile = 512;
+constexpr int kTile = SceneTracker::kTileSize;
 // Rasters this big made while a frame waits are worth a debug line.
 constexpr int kLoggedPixels = 256 * 256;
 // Rasters of at least this share of a screenful take their pixels from kept buffers.
@@ -383,26 +382,13 @@ void CairoRenderer::paintTiles(const DisplayObject& o, const Matrix& m, double a
                                const SceneTracker::Record& rec) {
   CachedPlacement p = cachedPlacement(m, o.contentBounds());
   const double left = p.originX + p.surface.x, top = p.originY + p.surface.y;
-  const int columns = static_cast<int>(std::ceil(p.surface.w / kTile)), rows = static_cast<int>(std::ceil(p.surface.h / kTile));
-  auto index = [](double at, int count) { return std::clamp(static_cast<int>(std::floor(at / kTile)), 0, count - 1); };
-  std::vector<int64_t> drawn;  // a tile met by two damaged rects is drawn once
-  for (const Rect& d : tracker_.damage().rects()) {
-    Rect area = d.intersected(rec.unit);
-    if (area.empty || area.w <= 0 || area.h <= 0) continue;
-    const int c0 = index(area.x - left, columns), c1 = index(area.right() - left - 1e-6, columns);
-    const int r0 = index(area.y - top, rows), r1 = index(area.bottom() - top - 1e-6, rows);
-    for (int row = r0; row <= r1; ++row) {
-      for (int col = c0; col <= c1; ++col) {
-        const int64_t tile = (static_cast<int64_t>(row) << 32) | col;
-        if (std::find(drawn.begin(), drawn.end(), tile) != drawn.end()) continue;
-        drawn.push_back(tile);
-        cairo_surface_t* raster = rasterFor(o, m, p, tile);
-        ++stats_.piecesDrawn;
-        cairo_identity_matrix(pc.cr);
-        cairo_set_source_surface(pc.cr, raster, left + col * kTile, top + row * kTile);
-        cairo_paint_with_alpha(pc.cr, alpha);
-      }
-    }
+  for (int64_t tile : tracker_.tilesToPaint(p, rec.unit)) {
+    cairo_surface_t* raster = rasterFor(o, m, p, tile);
+    ++stats_.piecesDrawn;
+    cairo_identity_matrix(pc.cr);
+    cairo_set_source_surface(pc.cr, raster, left + static_cast<int>(tile & 0xffffffff) * kTile,
+                             top + static_cast<int>(tile >> 32) * kTile);
+    cairo_paint_with_alpha(pc.cr, alpha);
   }
 }
 

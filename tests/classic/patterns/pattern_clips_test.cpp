@@ -254,6 +254,28 @@ TEST_F(PatternClips, GroupedTokensGlowInTheirGroupsColourOutsideTheSlot) {
   EXPECT_TRUE(g->inner);
 }
 
+// Besides the glow, the picked token and the slots it may go to show signs of their own,
+// which follow the selection and go when the move settles.
+TEST_F(PatternClips, PickedTokenAndItsLitSlotsShowTheirSigns) {
+  f_.view("groupslide");
+  auto shown = [this](const std::string& path) { return f_.find<DisplayObject>("puzzle." + path)->visible(); };
+  EXPECT_FALSE(shown("p.ring"));
+  EXPECT_FALSE(shown("m3.lit"));
+  f_.tap(*f_.find("puzzle.p"));
+  EXPECT_TRUE(shown("p.ring"));
+  EXPECT_TRUE(shown("m3.lit"));
+  EXPECT_FALSE(shown("m1.lit"));  // under the picked token, not free
+  f_.tap(*f_.find("puzzle.q"));
+  EXPECT_FALSE(shown("p.ring"));
+  EXPECT_TRUE(shown("q.ring"));
+  EXPECT_TRUE(shown("m3.lit"));
+  f_.tap(*f_.find("puzzle.m3"));
+  f_.rt().frame(SlidePuzzle::kSettleMs);
+  EXPECT_EQ(puzzle()->tokenSlot("q"), 3);
+  EXPECT_FALSE(shown("q.ring"));
+  EXPECT_FALSE(shown("m3.lit"));
+}
+
 TEST_F(PatternClips, StartMarksCountUntilATokenMovesAndAnUnmarkedSlotMatchesNoGoal) {
   f_.view("groupslide");
   // p starts with its goal mark; q's start mark (3) is not its goal (0).

@@ -105,6 +105,8 @@ TEST(PatternConfig, BadRowsNameThePlaceAndTheFault) {
        "slidePuzzles[0].groups.a"},
       {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "groups": {"a": 1}, "groupGlows": ["pink"], "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s"}]})",
        "slidePuzzles[0].groupGlows[0]"},
+      {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s", "moves": "tap", "pickedSign": "ring"}]})",
+       "slidePuzzles[0]"},
       {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s", "fedBy": "k"}]})",
        "slidePuzzles[0].fedBy"},
       {R"({"slidePuzzles": [{"class": "S", "slots": 2, "tokens": {"a": 1}, "neighbours": {"1": [2]}, "goal": {"a": 1}, "solved": "s", "waitFrame": 2, "inputOff": 2, "inputOn": 4}]})",

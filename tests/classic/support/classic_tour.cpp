@@ -182,6 +182,16 @@ void checkHeldFrames(ClassicGame& game) {
   for (const ViewRow& row : game.content().views) {
     for (const HoldFrame& h : row.holdFrame) {
       game.var().setFlag(h.when);
+      // Holds apply on entry: step out first when the view already shows (a view may hold
+      // one clip on several frames, a later flag's row winning).
+      if (game.currentView() == row.view) {
+        for (const ViewRow& other : game.content().views) {
+          if (other.kind == ViewKind::Main && other.view != row.view) {
+            game.gotoView(other.view);
+            break;
+          }
+        }
+      }
       game.gotoView(row.view);
       auto* clip = dynamic_cast<Clip*>(game.childByName(h.clip));
       ASSERT_NE(clip, nullptr) << row.view << " holds '" << h.clip << "', which is no clip there";

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "games/quenby/chrome_clips.h"
 #include "games/quenby/quenby_module.h"
 #include "platform/base/log.h"
 #include "platform/display/stage.h"
@@ -68,9 +69,49 @@ class QuenbyTour : public TempFolderTest {
     EXPECT_EQ(game_->currentLabel(), name) << "from \"" << from << "\"";
   }
 
+  // The look spots a player can tap on the frame shown now (not the room copies of a
+  // close-up's clips, which take no taps).
+  void lookSpots(DisplayObject& o, std::vector<quenby::LookSpot*>& out) {
+    if (!o.effectivelyVisible() || !o.hitTestable() || !o.pointerEnabled()) return;
+    if (auto* spot = dynamic_cast<quenby::LookSpot*>(&o)) out.push_back(spot);
+    for (size_t i = 0; i < o.numChildren(); ++i) lookSpots(*o.childAt(i), out);
+  }
+
   std::unique_ptr<TestRuntime> rt_;
   GameMc* game_ = nullptr;
 };
+
+// Things drawn as if they opened answer a tap with a line on a card, on the scene and
+// clear of the strip, for a few seconds.
+TEST_F(QuenbyTour, EveryLookSpotAnswersATapWithItsLine) {
+  int spots = 0;
+  for (const auto& [label, frame] : game_->timeline().labels) {
+    if (!game_->isMainScene(label) && !game_->isZoomView(label)) continue;
+    enter(label);
+    std::vector<quenby::LookSpot*> found;
+    for (size_t i = 0; i < game_->numChildren(); ++i) lookSpots(*game_->childAt(i), found);
+    for (quenby::LookSpot* spot : found) {
+      SCOPED_TRACE(label + ": " + pathOf(*spot));
+      ++spots;
+      DisplayObject* say = spot->childByName("say");
+      ASSERT_NE(say, nullptr);
+      EXPECT_FALSE(say->visible());
+      ASSERT_GT(spot->numChildren(), 0u);
+      Point p = spot->childAt(0)->boundsIn(nullptr).center();  // its tap area, without the card
+      DisplayObject* hit = rt_->stage().hitTest(p);
+      ASSERT_TRUE(hit == spot || (hit && spot->contains(hit))) << "covered by '" << (hit ? pathOf(*hit) : "nothing") << "'";
+      rt_->tap(p);
+      EXPECT_EQ(game_->currentLabel(), label);
+      ASSERT_TRUE(say->visible());
+      Rect card = say->boundsIn(nullptr);
+      EXPECT_TRUE(card.x >= 0 && card.y >= 50 && card.right() <= 800 && card.bottom() <= 400)
+          << card.x << "," << card.y << " " << card.w << "x" << card.h;
+      wait(quenby::LookSpot::kShowMs + 100);
+      EXPECT_FALSE(say->visible());
+    }
+  }
+  EXPECT_GE(spots, 6);
+}
 
 TEST_F(QuenbyTour, EveryTapAreaLeadsToItsViewAndDownLeadsBack) {
   std::set<std::string> zoomsSeen;
@@ -127,6 +168,33 @@ TEST_F(QuenbyTour, EveryMapMarkerLeadsToItsScene) {
     rt_->tap(p);
     EXPECT_EQ(game_->currentLabel(), name);
     EXPECT_TRUE(game_->mapVis) << "the map stays open";
+  }
+}
+
+// The clock and the jewel box both show lock 1's code; once the red chest is open, the
+// one found second opens empty, so no one looks for a second heart lock.
+TEST_F(QuenbyTour, ACodeShowsOnlyWhileItsLockIsShut) {
+  struct Case {
+    const char* view;
+    const char* target;
+    const char* code;
+    bool chestOpen;
+  };
+  for (const Case& c : {Case{"zoom4", "board2", "code", false}, Case{"zoom4", "board2", "code", true},
+                        Case{"zoom12", "board5", "lid.code", false}, Case{"zoom12", "board5", "lid.code", true}}) {
+    SCOPED_TRACE(std::string(c.target) + (c.chestOpen ? ", chest open" : ", chest shut"));
+    game_->data().code_c[1] = c.chestOpen;
+    enter(c.view);
+    auto* target = dynamic_cast<Clip*>(game_->childByName(c.target));
+    ASSERT_NE(target, nullptr);
+    target->gotoAndPlay(2);  // as its drop rule starts it
+    wait(800);
+    ASSERT_EQ(target->currentLabel(), "end");
+    DisplayObject* code = findByPath(*target, c.code);
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->effectivelyVisible(), !c.chestOpen);
+    EXPECT_TRUE(game_->data().seen_c[1]) << "the clue counts as seen either way";
+    enter("main1");
   }
 }
 

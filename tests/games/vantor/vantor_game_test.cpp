@@ -140,5 +140,40 @@ TEST_F(VantorGame, DrumCabinetStaysShutUntilTheHammerHasStoppedTheAutomaton) {
   EXPECT_TRUE(var().flag("coloropen2"));
 }
 
+// The walls show their close-ups' clips small: each comes back in the state the flags
+// leave it, and a reward waiting in one is only a picture there, never taken from the room.
+TEST_F(VantorGame, WallsShowWhatWasOpenedFedAndTakenAndTakeNothingThemselves) {
+  play();
+  EXPECT_EQ(clip("drumCabinet")->currentFrame(), 1) << "under its padlock";
+  enter("p2");
+  EXPECT_EQ(clip("anim3")->currentFrame(), 1);
+  for (const char* rect : {"rect1Hitted", "rect2Hitted", "rect3Hitted", "rect4Hitted"}) var().setFlag(rect);
+  var().setCounter("hittedNum1", 4);
+  var().setFlag("hammer1Hitted");
+  var().setFlag("double1Hitted");
+  var().setFlag("coloropen2");
+  enter("p1");
+  EXPECT_EQ(clip("anim1")->currentFrame(), 32);
+  EXPECT_FALSE(clip("anim1")->isPlaying());
+  EXPECT_EQ(clip("drumCabinet")->currentFrame(), 3) << "open on its plaque";
+  var().setFlag("rect2Taken");
+  enter("p3");
+  EXPECT_EQ(clip("anim10")->currentFrame(), 2) << "the door's ring set up";
+  enter("p1");
+  EXPECT_EQ(clip("drumCabinet")->currentFrame(), 4) << "open and emptied";
+  enter("p2");
+  Clip* clock = clip("anim3");
+  EXPECT_EQ(clock->currentFrame(), lastFrame(*clock));
+  ASSERT_TRUE(find("anim3.round1")->visible());
+  // A tap on the waiting weight reaches the hotspot under the picture, not the weight.
+  tap("anim3.round1");
+  EXPECT_EQ(view(), "p15");
+  EXPECT_FALSE(var().flag("round1Taken"));
+  EXPECT_FALSE(inStrip("round1"));
+  var().setFlag("round1Taken");
+  enter("p2");
+  EXPECT_FALSE(find("anim3.round1")->visible());
+}
+
 }  // namespace
 }  // namespace eq::test
