@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "classic/classic_game.h"
+#include "platform/base/log.h"
 #include "platform/display/leaves.h"
 #include "platform/display/stage.h"
 #include "platform/movie/movie_context.h"
@@ -203,11 +204,48 @@ void ClassicGame::walkWheelFun(Event& e) {
 
 void ClassicGame::stag_press_fun(Event& e) {
   if (gameEnd) return;
+  lookAt(e);
   DisplayObject* fx = part("effect_mc");
   if (!fx || fx->kind() != ObjectKind::Clip || !fx->parent()) return;
   Point p = fx->parent()->stageToLocal(e.stagePoint);
   fx->setPosition(p.x, p.y);
   static_cast<Clip*>(fx)->gotoAndPlay(2);
+}
+
+// Only a tap on the view's own picture counts: the pressed object lies in an unnamed
+// placement of the main clip (art) and nothing on the way takes taps (no hand cursor).
+void ClassicGame::lookAt(const Event& e) {
+  if (!pointerEnabled() || !e.target) return;  // input locked: a clip is animating
+  const ViewRow* row = content_->view(currentLabel());
+  if (!row || row->looks.empty()) return;
+  // The pointer's target is the clip that took it: this clip itself for plain art.
+  const DisplayObject* o = e.target;
+  for (; o && o != this && o->parent() != this; o = o->parent()) {
+    if (o->handCursor()) return;
+  }
+  if (!o || (o != this && (!o->name().empty() || o->handCursor()))) return;
+  const Point p = stageToLocal(e.stagePoint);
+  for (const LookRow& look : row->looks) {
+    if (look.contains(p.x, p.y)) {
+      showLook(look.text);
+      return;
+    }
+  }
+}
+
+void ClassicGame::showLook(const std::string& text) {
+  Clip* box = clipPart("lookMc");
+  DisplayObject* words = box ? box->childByName("txt") : nullptr;
+  if (!words || words->kind() != ObjectKind::Text) {
+    logError("content: view \"", currentLabel(), "\" has words for a tap, but no text lookMc.txt to show them in");
+    return;
+  }
+  static_cast<TextField*>(words)->setText(text);
+  box->setVisible(true);
+  lookTimer_.cancel();
+  lookTimer_ = context()->after(*this, kLookMs, [this] {
+    if (DisplayObject* b = part("lookMc")) b->setVisible(false);
+  });
 }
 
 }  // namespace eq::classic

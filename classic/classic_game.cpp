@@ -166,6 +166,8 @@ void ClassicGame::enterView(const std::string& label) {
     if (auto* o = part(name)) o->setVisible(on);
   };
   armNavigation();  // binding again is harmless and survives chrome placed per frame
+  lookTimer_.cancel();
+  show("lookMc", false);  // the words of a tapped decoration belong to the view left
   switch (row->kind) {
     case ViewKind::Main: {
       show("left_btn", label != "p1");

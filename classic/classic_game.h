@@ -69,7 +69,12 @@ class ClassicGame final : public Clip, public ClassicHost {
   void goto_again();    // play again at once
   void playagainfunc(); // play again after the variant's delay
   void goto_fun(const std::string& label);  // moves there after the variant's delay
-  void stag_press_fun(Event& e);  // the touch effect
+  void stag_press_fun(Event& e);  // the touch effect, and the words of decoration tapped
+  // How long the words of a tapped decoration show.
+  static constexpr double kLookMs = 2600;
+  // After a refused drop: in a main view, over a hotspot whose close-up takes the item,
+  // the variant's closerLook words say where items are used.
+  void hintCloserLook(const DisplayObject& item);
 
   // Moves the main clip to a view label (its entry actions run before this returns).
   void gotoView(const std::string& label);
@@ -115,6 +120,9 @@ class ClassicGame final : public Clip, public ClassicHost {
   void titleFrame();
   void instructionsFrame();
   void initFrame();
+  void lookAt(const Event& e);
+  void showLook(const std::string& text);
+  TimerHandle lookTimer_;
   void enterView(const std::string& label);
   // Tells the renderer to make ready what `label` leads to.
   void prepareNext(const std::string& label);

@@ -34,7 +34,7 @@ E choice(const Obj& o, const std::string& key, const std::vector<std::pair<const
 Variant parseVariant(const json& j) {
   Obj o(j, "variant",
         {"mainViews", "slotsInView", "hotspotRouting", "closeButton", "moreGames", "playAgainDelayMs",
-         "delayedEndMs", "endScreen"});
+         "delayedEndMs", "endScreen", "closerLook"});
   Variant v;
   v.mainViews = o.integer("mainViews", 1, 99, v.mainViews);
   v.slotsInView = o.integer("slotsInView", 1, 99, v.slotsInView);
@@ -47,11 +47,12 @@ Variant parseVariant(const json& j) {
   v.playAgainDelayMs = o.integer("playAgainDelayMs", 0, 60000, v.playAgainDelayMs);
   v.delayedEndMs = o.integer("delayedEndMs", 0, 60000, v.delayedEndMs);
   v.endScreenAtOnce = choice<bool>(o, "endScreen", {{"delayed", false}, {"atOnce", true}}, false);
+  v.closerLook = o.text("closerLook", "");
   return v;
 }
 
 ViewRow parseView(const json& j, const std::string& place) {
-  Obj o(j, place, {"view", "kind", "hotspots", "hideWhenTaken", "holdFrame", "items", "flags"});
+  Obj o(j, place, {"view", "kind", "hotspots", "hideWhenTaken", "holdFrame", "items", "flags", "looks"});
   ViewRow r;
   r.view = o.text("view");
   r.kind = choice<ViewKind>(o, "kind",
@@ -67,6 +68,13 @@ ViewRow parseView(const json& j, const std::string& place) {
   for (size_t i = 0; i < holds.size(); ++i) {
     Obj h(holds[i], o.at("holdFrame") + "[" + std::to_string(i) + "]", {"clip", "frame", "when"});
     r.holdFrame.push_back({h.text("clip"), h.integer("frame", 1, 100000), h.text("when")});
+  }
+  const json& looks = o.list("looks");
+  for (size_t i = 0; i < looks.size(); ++i) {
+    Obj l(looks[i], o.at("looks") + "[" + std::to_string(i) + "]", {"box", "text"});
+    std::vector<int> box = l.integers("box", 0, 100000);
+    if (box.size() != 4 || box[2] == 0 || box[3] == 0) fail(l.at("box"), "must be [x, y, width, height] with a size");
+    else r.looks.push_back({box[0], box[1], box[2], box[3], l.text("text")});
   }
   if (r.kind != ViewKind::Main && !r.hotspots.empty()) fail(o.at("hotspots"), "only main views arm hotspots");
   return r;

@@ -23,12 +23,23 @@ struct Variant {
   int playAgainDelayMs = 0;
   int delayedEndMs = 300;            // read by the patterns
   bool endScreenAtOnce = false;      // true: end screen set up on arrival and input turned on
+  // Words shown (in `lookMc`) when an item refused in a main view lay on a hotspot whose
+  // close-up would take it: items are used in close-ups. "" shows nothing.
+  std::string closerLook;
 };
 
 struct HoldFrame {
   std::string clip;
   int frame = 1;
   std::string when;  // flag
+};
+
+// A part of a view's picture that looks usable but is only decoration: a tap on it shows
+// its words in the chrome's `lookMc`, so the player learns it holds nothing.
+struct LookRow {
+  int x = 0, y = 0, w = 0, h = 0;  // stage box
+  std::string text;
+  bool contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
 
 struct ViewRow {
@@ -39,6 +50,7 @@ struct ViewRow {
   std::vector<HoldFrame> holdFrame;
   std::vector<std::string> items;         // offered through add_list_fun
   std::vector<std::string> flags;         // set true on entry
+  std::vector<LookRow> looks;             // decoration that answers a tap with words
 };
 
 struct HotspotRow {

@@ -60,6 +60,30 @@ void fire(ClassicGame& game, const DropTargetRow& row, Clip& target, const std::
 
 }  // namespace
 
+void ClassicGame::hintCloserLook(const DisplayObject& item) {
+  const std::string here = currentView();
+  const ViewRow* row = content_->view(here);
+  if (!row || row->kind != ViewKind::Main || content_->variant.closerLook.empty()) return;
+  for (int number : row->hotspots) {
+    const DisplayObject* spot = part("hit" + std::to_string(number));
+    if (!spot || !touches(item, *spot)) continue;
+    std::string to;
+    if (content_->variant.hotspotRouting == HotspotRouting::PerView) {
+      for (const HotspotRow& h : content_->hotspots) {
+        if (h.view == here && h.hotspot == number) to = h.to;
+      }
+    } else if (number >= 0 && number < static_cast<int>(zoomArray.size())) {
+      to = "p" + std::to_string(zoomArray[static_cast<size_t>(number)]);
+    }
+    for (const DropTargetRow& drop : content_->dropTargets) {
+      if (drop.view == to && accepts(drop, item.name())) {
+        showLook(content_->variant.closerLook);
+        return;
+      }
+    }
+  }
+}
+
 bool resolveDrop(ClassicGame& game, DisplayObject& item) {
   const std::string here = game.currentView();
   const std::string& name = item.name();

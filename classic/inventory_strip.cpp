@@ -334,6 +334,7 @@ void InventoryStrip::reles_fun(Event&) {
   tempMc = {};
   if (!item) return;
   bool fired = resolveDrop(game_, *item);
+  if (!fired) game_.hintCloserLook(*item);  // where it was let go, before it goes home
   bool hidden = !item->visible();
   item->setVisible(true);
   returnToRow(*item, entryOf(item));

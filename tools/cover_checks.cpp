@@ -33,18 +33,19 @@ DisplayObject* frontmostAt(DisplayObject& node, Point p) {
   return m.invertible() && node.hitsContent(m.inverted().apply(p)) ? &node : nullptr;
 }
 
-// A stage point where the object itself draws: the centre of its bounds, else a point
-// of a 3x3 grid (a ring has a hole in the middle). None off the stage.
-std::optional<Point> pointOn(DisplayObject& object, Stage& stage) {
+// The stage points of a 3x3 grid over the object where it draws itself, the centre of its
+// bounds first (a ring has a hole in the middle). None off the stage.
+std::vector<Point> pointsOn(DisplayObject& object, Stage& stage) {
   const Rect b = object.boundsIn(nullptr);
   const Rect onStage = Rect::of(0, 0, stage.stageWidth(), stage.stageHeight());
   static constexpr double kAt[][2] = {{.5, .5}, {.5, .25}, {.5, .75}, {.25, .5}, {.75, .5},
                                       {.25, .25}, {.75, .25}, {.25, .75}, {.75, .75}};
+  std::vector<Point> out;
   for (const auto& at : kAt) {
     Point p{b.x + b.w * at[0], b.y + b.h * at[1]};
-    if (onStage.contains(p) && frontmostAt(object, p)) return p;
+    if (onStage.contains(p) && frontmostAt(object, p)) out.push_back(p);
   }
-  return std::nullopt;
+  return out;
 }
 
 // `o` if it is a clip made from a library symbol, else the nearest such clip above it
@@ -216,14 +217,23 @@ void Checker::checkCovers() {
     Stage& stage = headless.stage();
     // `mayCover` accepts the siblings that may lie over the object (tokens over slots).
     using Covers = std::function<bool(const std::string&)>;
-    auto reaches = [&](DisplayObject* object, const std::string& role, const Covers& mayCover = {}) {
+    // A control is hit-tested where it draws, at the centre of its bounds if it draws
+    // there; an item `everywhere` it draws (a sparkle over its middle is a cover too).
+    enum class Where { Once, Everywhere };
+    auto reaches = [&](DisplayObject* object, const std::string& role, const Covers& mayCover = {},
+                       Where where = Where::Once) {
       if (!object || !object->effectivelyVisible()) return;
       checkTapSize(*object, viewPlace(row.view), role);
-      std::optional<Point> p = pointOn(*object, stage);
+      std::vector<Point> points = pointsOn(*object, stage);
+      if (where == Where::Once && points.size() > 1) points.resize(1);
+      std::optional<Point> p;
+      for (const Point& at : points) {
+        DisplayObject* target = stage.hitTest(at);
+        if (object->contains(target) || (mayCover && inSibling(target, *object, mayCover))) continue;
+        p = at;
+        break;
+      }
       if (!p) return;
-      DisplayObject* target = stage.hitTest(*p);
-      if (object->contains(target)) return;
-      if (mayCover && inSibling(target, *object, mayCover)) return;
       const std::string at = std::to_string(static_cast<int>(p->x)) + "," + std::to_string(static_cast<int>(p->y));
       DisplayObject* leaf = frontmostAt(stage, *p);
       if (!leaf || object->contains(leaf) || !symbolClip(leaf)) {
@@ -241,7 +251,7 @@ void Checker::checkCovers() {
       for (int n : row.hotspots) reaches(main->childByName("hit" + std::to_string(n)), "a hotspot");
     }
     for (const char* nav : {"left_btn", "right_btn", "back_btn", "closebtn"}) reaches(main->childByName(nav), "navigation");
-    for (const auto& item : row.items) reaches(main->childByName(item), "an item the view offers");
+    for (const auto& item : row.items) reaches(main->childByName(item), "an item the view offers", {}, Where::Everywhere);
 
     // Puzzle and target clips (on the view or inside a clip there): what their rows say
     // the player presses now, their rewards on their last frames afterwards (sending one
@@ -282,7 +292,8 @@ void Checker::checkCovers() {
       r.clip->gotoAndStop(last);
       main->mouse_enable_fun();
       if (!r.clip || main->currentLabel() != row.view) break;
-      reaches(r.clip->childByName(r.name), "the reward " + r.clip->name() + " offers on its frame " + std::to_string(last));
+      reaches(r.clip->childByName(r.name), "the reward " + r.clip->name() + " offers on its frame " + std::to_string(last),
+              {}, Where::Everywhere);
     }
   }
 }

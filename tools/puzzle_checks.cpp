@@ -343,6 +343,15 @@ void Checker::checkCounterLocks() {
                 "place a text field named " + row.countName(k) + " in " + s->name);
         }
       }
+      if (!row.display.empty()) {
+        const Placement* t = placedAt(*s->timeline, row.display, 1);
+        const SymbolDef* ts = t ? symbolOf(*t) : nullptr;
+        if (!ts || ts->kind != SymbolDef::Kind::Text) {
+          error(fileOf(s->name), symbolPlace(*s), inst + "." + row.display,
+                t ? "is no text field (" + at + ".display)" : "is missing on frame 1 (the keys pressed " + at + ".display shows)",
+                "place a text field named " + row.display + " in " + s->name);
+        }
+      }
       for (size_t k = 0; k < row.targets.size(); ++k) {
         const std::string name = row.buttonName(k);
         const SymbolDef* b = needChildClip(*s, inst, name, 1, "button " + std::to_string(k + 1) + " of " + at);

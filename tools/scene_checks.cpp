@@ -109,10 +109,16 @@ void Checker::checkChrome() {
     const char* name;
     std::vector<const char*> children;
   };
-  const Holder holders[] = {{"walkBg", {"closeBtn", "mute", "pauseBtn", "textBtn"}},
-                            {"walk", {"closeBtn", "track", "thumb", "content", "window"}},
-                            {"pauseMc", {"btn"}},
-                            {"invMc", {"mc", "Lbtn", "Rbtn"}}};
+  std::vector<Holder> holders = {{"walkBg", {"closeBtn", "mute", "pauseBtn", "textBtn"}},
+                                 {"walk", {"closeBtn", "track", "thumb", "content", "window"}},
+                                 {"pauseMc", {"btn"}},
+                                 {"invMc", {"mc", "Lbtn", "Rbtn"}}};
+  // Words for tapped decoration need their box.
+  for (const auto& row : content().views) {
+    if (row.looks.empty()) continue;
+    holders.push_back({"lookMc", {"txt"}});
+    break;
+  }
   for (const Holder& h : holders) {
     const Placement* p = spanning(h.name);
     if (!p) continue;

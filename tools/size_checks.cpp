@@ -6,6 +6,7 @@
 #include <map>
 
 #include "classic/classic_game.h"
+#include "classic/patterns/puzzle_clip.h"
 #include "platform/display/leaves.h"
 #include "tools/check_context.h"
 #include "tools/headless_game.h"
@@ -33,9 +34,15 @@ const Clip* symbolClipOf(const DisplayObject* o) {
   return nullptr;
 }
 
+// A room's untappable copy of a close-up's clip is a picture of its state: its text is
+// read in the close-up, at full size.
+bool roomCopy(const DisplayObject& node) {
+  return !node.hitTestable() && dynamic_cast<const classic::patterns::PuzzleClip*>(&node);
+}
+
 template <typename Visit>
 void eachShown(DisplayObject& node, double alpha, Visit visit) {
-  if (!node.visible()) return;
+  if (!node.visible() || roomCopy(node)) return;
   alpha *= node.alpha();
   if (alpha <= 0) return;
   visit(node);

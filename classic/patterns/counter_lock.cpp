@@ -37,8 +37,21 @@ void CounterLock::showCount(size_t index) {
   }
 }
 
+TextField* CounterLock::display() const {
+  DisplayObject* o = config_->display.empty() ? nullptr : childByName(config_->display);
+  return o && o->kind() == ObjectKind::Text ? static_cast<TextField*>(o) : nullptr;
+}
+
+void CounterLock::showTyped() {
+  if (TextField* t = display()) t->setText(wrong_ && !config_->wrongText.empty() ? config_->wrongText : typed_);
+}
+
 void CounterLock::restore() {
   counts_.assign(config_->targets.size(), config_->start);
+  typed_.clear();
+  presses_ = 0;
+  wrong_ = false;
+  showTyped();
   for (size_t i = 0; i < counts_.size(); ++i) showCount(i);
   if (flag(config_->solved)) {
     if (config_->documentWhen != When::Solve) clearDocument();
@@ -60,16 +73,36 @@ void CounterLock::onButton(Event& e) {
     if (auto* b = dynamic_cast<Clip*>(e.currentTarget)) b->gotoAndPlay(2);
     ++counts_[i];
     showCount(i);
+    // The display holds one code's length; presses after a wrong code leave it be.
+    const bool typing = !config_->display.empty() && !wrong_ && presses_ < config_->codeLength();
+    if (typing) {
+      if (presses_ > 0 && config_->targets.size() > 9) typed_ += ' ';  // 1 0 is not 10
+      typed_ += std::to_string(i + 1);
+      ++presses_;
+      showTyped();
+    }
+    WeakRef<Clip> self(this);
     checkLock();
+    if (self && typing && currentFrame() == 1 && presses_ == config_->codeLength() && !countsRight()) {
+      wrong_ = true;
+      std::vector<DisplayObject*> flashed;
+      if (TextField* t = display()) flashed.push_back(t);
+      showRefused(flashed, nullptr);
+      showTyped();
+    }
     return;
   }
 }
 
-void CounterLock::checkLock() {
+bool CounterLock::countsRight() const {
   for (size_t i = 0; i < counts_.size(); ++i) {
-    if (counts_[i] != config_->targets[i]) return;
+    if (counts_[i] != config_->targets[i]) return false;
   }
-  if (!config_->clue.empty() && !flag(config_->clue)) return;
+  return true;
+}
+
+void CounterLock::checkLock() {
+  if (!countsRight() || !passesGate()) return;
   setFlag(config_->solved);
   for (size_t i = 0; i < config_->targets.size(); ++i) {
     if (Clip* b = buttonIfThere(i)) {

@@ -7,13 +7,17 @@
 // upper bound, so one count too many spoils the combination until the view is entered
 // again. A solved lock goes to its last frame on entry, taking its document out first
 // when the row says "entry" or "solveAndEntry". With "counts", text fields named by that
-// prefix show each button's presses, so the player sees where the count stands.
+// prefix show each button's presses, so the player sees where the count stands. With
+// "display", a text field shows the buttons pressed, by number, as a keypad does; a code
+// of full length that does not open the lock is refused (and, with "wrongText", says so).
+
 #include <memory>
 #include <vector>
 
 #include "classic/patterns/pattern_config.h"
 #include "classic/patterns/puzzle_clip.h"
 #include "platform/display/event.h"
+#include "platform/display/leaves.h"
 
 namespace eq::classic::patterns {
 
@@ -34,8 +38,15 @@ class CounterLock final : public PuzzleClip {
   EventType buttonEvent() const;
   Clip* buttonIfThere(size_t index) const;
   void checkLock();
+  bool countsRight() const;
+  TextField* display() const;
   void clearDocument();
   void showCount(size_t index);
+  void showTyped();
+
+  std::string typed_;  // the numbers of the buttons pressed, for the display
+  int presses_ = 0;    // how many of them (a button past 9 takes two digits)
+  bool wrong_ = false;  // a full-length code went wrong on this visit
 
   std::shared_ptr<const CounterLockConfig> config_;
   std::vector<int> counts_;

@@ -70,7 +70,7 @@ void DialLock::checkLock() {
     Clip* d = dialIfThere(i);
     if (!d || d->currentFrame() != config_->targets[i]) return;
   }
-  if (!config_->clue.empty() && !flag(config_->clue)) return;
+  if (!passesGate()) return;
   setFlag(config_->solved);
   disarmDials();
   if (!config_->document.empty()) {

@@ -176,6 +176,9 @@ CounterLockConfig readCounterLock(const Row& r) {
   }
   c.hand = r.boolean("hand", true);
   if (r.has("counts")) c.countPrefix = namePrefix(r, "counts", "");
+  c.display = r.text("display", "");
+  c.wrongText = r.text("wrongText", "");
+  if (!c.wrongText.empty() && c.display.empty()) fail(r.at("wrongText"), "needs a \"display\" to show it in");
   c.clue = r.text("clue", "");
   c.solved = r.text("solved");
   c.document = r.text("document", "");
@@ -451,8 +454,8 @@ Result<PatternTable> parsePatternTable(std::string_view text, const std::string&
              {"class", "loopFrom", "loopTo", "heldFrame", "heldBy", "flag"}, readLoopingClue);
     readList(root, "tapReveals", table.tapReveals, withCommon({"class", "solved", "hand"}), readTapReveal);
     readList(root, "counterLocks", table.counterLocks,
-             withCommon({"class", "buttons", "buttonNames", "start", "targets", "event", "hand", "counts", "clue", "solved",
-                         "document", "documentWhen", "gatedLook"}),
+             withCommon({"class", "buttons", "buttonNames", "start", "targets", "event", "hand", "counts", "display",
+                         "wrongText", "clue", "solved", "document", "documentWhen", "gatedLook"}),
              readCounterLock);
     readList(root, "tileSwaps", table.tileSwaps,
              withCommon({"class", "tileNames", "start", "goal", "neighbours", "clue", "solved", "document", "gatedLook"}),

@@ -117,6 +117,17 @@ struct CounterLockConfig {
   ButtonEvent event = ButtonEvent::Press;
   bool hand = true;
   std::string countPrefix;   // text fields prefix + k show button k's presses ("" none)
+  // A text field showing the buttons pressed, by number, as a keypad's display ("" none).
+  // Once it holds as many presses as the code takes and the lock stays shut, the code is
+  // wrong: "dropfail" and a red flash, then `wrongText` (if any) in the display.
+  std::string display;
+  std::string wrongText;
+  // The presses the code takes: the sum of targets - start.
+  int codeLength() const {
+    int n = 0;
+    for (int t : targets) n += t - start;
+    return n;
+  }
   std::string clue;
   std::string solved;
   std::string document;

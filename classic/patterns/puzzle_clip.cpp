@@ -101,6 +101,12 @@ void PuzzleClip::showGlint() {
   if (DisplayObject* glint = childByName(final_.glint)) glint->setVisible(!flag(final_.reward + "Taken"));
 }
 
+// The sparkle is drawn over the reward: every tap on it must reach the reward below.
+void PuzzleClip::passGlint() {
+  if (final_.glint.empty()) return;
+  if (DisplayObject* glint = childByName(final_.glint)) glint->setHitTestable(false);
+}
+
 void PuzzleClip::showGate() {
   if (!gateLook_.any() || gateClue_.empty()) return;
   Var* v = var();
@@ -127,7 +133,61 @@ void PuzzleClip::showGate() {
   else if (shut) logError("content: clip ", describe(), " has no sign '", gateLook_.sign, "' for its gated look");
 }
 
+bool PuzzleClip::passesGate() {
+  if (gateClue_.empty() || flag(gateClue_)) return true;
+  refuseTooEarly();
+  return false;
+}
+
+namespace {
+// The strip's refused red, outside the art so a small sign shows it too.
+Filter refusedGlow() { return GlowFilter{.color = Color::rgb(0xe03020), .blurX = 10, .blurY = 10, .strength = 3}; }
+// Offsets of the sign from home, as fractions of kRefusedShakePx; the last lands home.
+constexpr double kShake[] = {1, -1, 0.7, -0.5, 0.25, 0};
+constexpr size_t kShakeSteps = sizeof kShake / sizeof kShake[0];
+}  // namespace
+
+void PuzzleClip::refuseTooEarly() {
+  DisplayObject* sign = gateLook_.sign.empty() ? nullptr : childByName(gateLook_.sign);
+  if (sign && sign->visible()) showRefused({sign}, sign);
+  else showRefused(controls(), nullptr);
+}
+
+void PuzzleClip::showRefused(const std::vector<DisplayObject*>& what, DisplayObject* shaken) {
+  if (ClassicHost* h = host()) h->playSound("dropfail");
+  if (!refused_.empty()) return;  // the cue is still showing: the sound alone answers
+  for (DisplayObject* o : what) {
+    refused_.emplace_back(o);
+    o->setFilters({refusedGlow()});
+  }
+  MovieContext* ctx = context();
+  if (!ctx) return;
+  if (shaken) {
+    signHomeX_ = shaken->x();
+    shakeSign(WeakRef<DisplayObject>(shaken), 0);
+  }
+  ctx->after(*this, kRefusedMs, [this] {
+    for (auto& ref : refused_) {
+      if (DisplayObject* o = ref.get()) o->setFilters({});
+    }
+    refused_.clear();
+  });
+}
+
+void PuzzleClip::shakeSign(const WeakRef<DisplayObject>& ref, size_t step) {
+  DisplayObject* sign = ref.get();
+  MovieContext* ctx = context();
+  if (!sign || !ctx || step >= kShakeSteps) return;
+  TweenSpec spec;
+  spec.to = {{TweenProperty::X, signHomeX_ + kShake[step] * kRefusedShakePx}};
+  spec.durationMs = kRefusedMs / kShakeSteps;
+  spec.easing = Easing::Linear;
+  spec.onComplete = [this, ref, step] { shakeSign(ref, step + 1); };
+  ctx->tween(*sign, spec);
+}
+
 void PuzzleClip::arrive(int frame) {
+  passGlint();
   if (frame == 1) {
     stop();
     WeakRef<Clip> self(this);

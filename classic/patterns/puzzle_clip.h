@@ -5,7 +5,8 @@
 // runs the final action (reward, flag, delayed end). A solved clip sent to its last
 // frame on entry runs the final action again. A clip gated on a clue flag can show that
 // it is not live yet (GatedLook) while it waits on frame 1 with the flag clear, and a
-// reward's glint shows only while the reward waits to be taken.
+// reward's glint shows only while the reward waits to be taken, and never takes a tap.
+// A right solution tried with the clue flag clear gets a refused cue (passesGate).
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,9 @@ class PuzzleClip : public Clip {
   bool gateShut() const { return gateShut_; }
   // The alpha of controls while the gate is shut (times their own).
   static constexpr double kGatedAlpha = 0.4;
+  // How long the refused cue of a solution tried too early lasts, and its shake.
+  static constexpr double kRefusedMs = 420;
+  static constexpr double kRefusedShakePx = 6;
 
  protected:
   // Runs on frame 1 after stop(): read the store, show the placed state, arm controls.
@@ -45,6 +49,13 @@ class PuzzleClip : public Clip {
   void useGate(std::string clue, GatedLook look);
   // What the player works: dimmed by the gated look. The default has none.
   virtual std::vector<DisplayObject*> controls() { return {}; }
+  // For a solution the player has just got right: true when its clue flag (if any) is set.
+  // Otherwise the player is told it is too early: "dropfail" sounds and the gate's sign
+  // (else the controls) flashes red, the sign with a shake; the rule is unchanged.
+  bool passesGate();
+  // The refused cue on its own: "dropfail", a red glow on `what` for kRefusedMs, and a
+  // shake of `shaken` (may be null).
+  void showRefused(const std::vector<DisplayObject*>& what, DisplayObject* shaken);
 
   // The game around the clip; null (and logged once) outside a classic game.
   ClassicHost* host();
@@ -62,6 +73,9 @@ class PuzzleClip : public Clip {
   void runFinalAction();
   void showGate();
   void showGlint();
+  void passGlint();
+  void refuseTooEarly();
+  void shakeSign(const WeakRef<DisplayObject>& sign, size_t step);
   // Follows the store while the clip lives: the gated look and the glint.
   void watchStore();
 
@@ -74,6 +88,8 @@ class PuzzleClip : public Clip {
   bool watching_ = false;
   bool gateShut_ = false;
   std::vector<std::pair<WeakRef<DisplayObject>, double>> dimmed_;  // control, its own alpha
+  std::vector<WeakRef<DisplayObject>> refused_;  // what shows the refused cue now
+  double signHomeX_ = 0;
 };
 
 }  // namespace eq::classic::patterns

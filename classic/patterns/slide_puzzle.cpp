@@ -207,7 +207,7 @@ void SlidePuzzle::checkFunc() {
     auto goal = config_->goal.find(t.name);
     if (goal == config_->goal.end() || t.ans != goal->second) return;
   }
-  if (!config_->clue.empty() && !flag(config_->clue)) return;
+  if (!passesGate()) return;
   setFlag(config_->solved);
   gotoAndPlay(config_->waitFrame + 1);
 }

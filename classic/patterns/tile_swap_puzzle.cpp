@@ -101,11 +101,11 @@ void TileSwapPuzzle::onTileClick(Event& e) {
     }
     selected_ = 0;
   }
-  if (config_->clue.empty() || flag(config_->clue)) checkGoal();
+  checkGoal();
 }
 
 void TileSwapPuzzle::checkGoal() {
-  if (currentFrame() != 1 || pictures_ != config_->goal) return;
+  if (currentFrame() != 1 || pictures_ != config_->goal || !passesGate()) return;
   clearHighlights();
   selected_ = 0;
   for (size_t i = 0; i < pictures_.size(); ++i) {

@@ -185,6 +185,30 @@ TEST_F(MiniGame, TouchEffectFollowsPressesUntilGameOver) {
   EXPECT_EQ(fx->currentFrame(), fx->totalFrames());  // stopped on its last frame
 }
 
+// Decoration that only looks usable answers a tap on it with words, for a while; a tap
+// elsewhere, on a control, or while input is locked shows nothing, and the words do not
+// follow the player into the next view.
+TEST_F(MiniGame, DecorationTappedShowsItsWordsForAWhile) {
+  play();
+  DisplayObject* box = find("lookMc");
+  ASSERT_NE(box, nullptr);
+  tapAt({100, 450});
+  EXPECT_FALSE(box->visible());
+  game().mouse_disable_fun();
+  tapAt({600, 350});
+  EXPECT_FALSE(box->visible());
+  game().mouse_enable_fun();
+  tapAt({600, 350});
+  EXPECT_TRUE(box->visible());
+  EXPECT_EQ(dynamic_cast<TextField*>(find("lookMc.txt"))->text(), "Just a rug.");
+  wait(ClassicGame::kLookMs + 100);
+  EXPECT_FALSE(box->visible());
+  tapAt({600, 350});
+  tap("hit1");
+  EXPECT_EQ(view(), "p6");
+  EXPECT_FALSE(find("lookMc")->visible());
+}
+
 TEST_F(MiniGame, DocumentOpensFromACloseUpAndReturnsThere) {
   play();
   tap("hit1");

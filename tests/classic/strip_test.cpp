@@ -57,6 +57,25 @@ TEST_F(MiniGame, CountedTargetTakesPartsThenPlays) {
   EXPECT_TRUE(strip().invArr.empty());
 }
 
+// Items are used in close-ups: one dropped in a room on the hotspot of the close-up that
+// takes it is refused with words saying so; one dropped on a hotspot whose close-up does
+// not take it is refused with the sound alone.
+TEST_F(MiniGame, ItemDroppedOnTheRoomHotspotOfItsTargetSaysToLookCloser) {
+  play();
+  tap("hit1");
+  take("bell1");
+  tap("back_btn");
+  ASSERT_EQ(view(), "p1");
+  drag(centre("invMc.mc.bell1"), centre("hit1"));
+  EXPECT_TRUE(playing("dropfail"));
+  EXPECT_FALSE(find("lookMc")->visible());
+  wait(600);
+  drag(centre("invMc.mc.bell1"), centre("hit2"));
+  EXPECT_FALSE(var().flag("bell1Hitted"));
+  EXPECT_TRUE(find("lookMc")->visible());
+  EXPECT_EQ(dynamic_cast<TextField*>(find("lookMc.txt"))->text(), "Look closer to use it there.");
+}
+
 // Drops refused and accepted by the Drop-target row's conditions.
 TEST_F(MiniGame, DropConditions) {
   play();

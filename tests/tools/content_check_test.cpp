@@ -104,9 +104,12 @@ TEST(ContentCheck, CostlyArtIsAWarningNamingWhatToWriteInstead) {
 }
 
 // A room may show a close-up's clip small, as a picture of its state: a copy that takes no
-// taps is not held to what the player presses; one that would take them is.
+// taps is not held to what the player presses, nor its text to a size for reading (the
+// close-up shows it full size); one that would take them is.
 TEST(ContentCheck, AnUntappableRoomCopyOfAPuzzleIsOnlyAPicture) {
   Game g = fixture();
+  symbol(g, "BoxLock")["children"].push_back(
+      {{"text", {{"text", "open"}, {"box", {60, 20}}, {"size", 14}}}, {"x", 0}, {"y", 200}, {"pointer", false}});
   json copy = {{"symbol", "BoxLock"}, {"name", "lock"}, {"frames", 4}, {"x", 500}, {"y", 300}, {"scale", 0.3},
                {"pointer", false}};
   symbol(g, "TinyMain")["children"].push_back(copy);
@@ -185,10 +188,19 @@ const Break kBreaks[] = {
      "Tiny.movie.json", "symbol Anim1", "anim1", "\"end\""},
     {"unregistered_class", [](Game& g) { symbol(g, "Item")["class"] = "Gadget"; },
      "Tiny.movie.json", "symbol Item", "class", "'Gadget' is not registered"},
+    {"words_for_decoration_without_their_box",
+     [](Game& g) { g.tables["views"][0]["looks"] = {{{"box", {10, 10, 50, 50}}, {"text", "A rug."}}}; },
+     "Tiny.movie.json", "game frames", "lookMc", "is missing"},
     {"offered_item_not_on_its_view", [](Game& g) { dropChild(g, "TinyMain", "bell2"); },
      "Tiny.movie.json", "view \"p6\"", "bell2", "an item the view offers"},
     {"decoration_over_a_reward", [](Game& g) { symbol(g, "Anim1")["children"].back().erase("pointer"); },
      "Tiny.movie.json", "view \"p7\" (frame 7)", "anim1.paper1", "covered at 322,222 by 'anim1.sparkle'"},
+    {"decoration_over_part_of_a_reward",
+     [](Game& g) {
+       symbol(g, "Anim1")["children"].push_back(
+           {{"shape", {{"items", {{{"circle", {20, 10, 4}}, {"fill", "#fff"}}}}}}, {"frames", {5, 9}}});
+     },
+     "Tiny.movie.json", "view \"p7\" (frame 7)", "anim1.paper1", "covered at 322,211 by unnamed"},
     {"label_over_a_dial",
      [](Game& g) {
        symbol(g, "BoxLock")["children"].push_back({{"text", {{"text", "1"}, {"box", {20, 20}}}}, {"x", 10}, {"y", 10}});

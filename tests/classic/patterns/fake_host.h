@@ -15,7 +15,7 @@ namespace eq::test {
 
 struct HostLog {
   int disables = 0, enables = 0, govers = 0;
-  std::vector<std::string> offered, hidden, removed;
+  std::vector<std::string> offered, hidden, removed, sounds;
 };
 
 class FakeHost final : public Clip, public classic::ClassicHost {
@@ -27,7 +27,7 @@ class FakeHost final : public Clip, public classic::ClassicHost {
   void add_list_fun(Clip& item) override;
   void remove_inv_item(const std::string& name) override { log_->removed.push_back(name); }
   void goverFunc() override;
-  void playSound(const std::string&) override {}
+  void playSound(const std::string& name) override { log_->sounds.push_back(name); }
   std::string currentView() const override { return currentLabel(); }
 
  private:

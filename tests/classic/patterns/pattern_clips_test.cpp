@@ -48,6 +48,24 @@ TEST_F(PatternClips, GatedLockLooksShutUntilItsClueIsSet) {
   EXPECT_TRUE(f_.find("lock.shut")->visible());
   turn(1, 1);  // the rule is unchanged: the dials still turn
   EXPECT_EQ(f_.find("lock.d1")->currentFrame(), 2);
+  EXPECT_THAT(f_.log().sounds, IsEmpty());
+  // The right combination too early is refused plainly: a sound, the sign shaken under a
+  // red glow for a moment, and the lock still shut.
+  const double signX = f_.find("lock.shut")->x();
+  turn(1, 1);
+  turn(3, 3);
+  EXPECT_THAT(f_.log().sounds, ElementsAre("dropfail"));
+  EXPECT_EQ(f_.find("lock.shut")->filters().size(), 1u);
+  f_.rt().frame(100);
+  EXPECT_NE(f_.find("lock.shut")->x(), signX);
+  f_.rt().frames(24);  // a second
+  EXPECT_TRUE(f_.find("lock.shut")->filters().empty());
+  EXPECT_DOUBLE_EQ(f_.find("lock.shut")->x(), signX);
+  EXPECT_EQ(lock()->currentFrame(), 1);
+  f_.view("empty");
+  f_.view("dial");  // a fresh clip: the dials start again
+  gated = f_.find<PuzzleClip>("lock");
+  turn(1, 1);
 
   f_.var().setFlag("clueA");
   EXPECT_FALSE(gated->gateShut());
@@ -92,10 +110,14 @@ TEST_F(PatternClips, SolvedLockRestoresToItsLastFrameAndOffersTheRewardOnlyIfNot
 }
 
 // The sparkle by a reward goes when the reward is taken, and stays gone on later visits.
+// Drawn over the reward (as in the art), it never takes the tap meant for the reward.
 TEST_F(PatternClips, RewardGlintShowsOnlyWhileTheRewardWaits) {
   f_.var().setFlag("solvedA");
   f_.view("dial");
   EXPECT_TRUE(f_.find("lock.glint")->visible());
+  const Rect over = f_.find("lock.glint")->boundsIn(nullptr);
+  DisplayObject* hit = f_.rt().stage().hitTest({over.x + over.w / 2, over.y + over.h / 2});
+  EXPECT_TRUE(f_.find("lock.gem")->contains(hit)) << (hit ? pathOf(*hit) : "nothing");
   f_.var().setFlag("gemTaken");  // what taking it sets
   EXPECT_FALSE(f_.find("lock.glint")->visible());
   f_.view("empty");

@@ -73,18 +73,27 @@ TEST_F(PatternOptions, CounterLockOpensOnExactCountsAndClearsItsDocumentAtTheSol
   f_.view("counter");
   auto* lock = f_.find<CounterLock>("lock");
   EXPECT_EQ(lock->count(1), 0);
-  tapTimes("lock.b1", 3);  // one too many
+  tapTimes("lock.b1", 2);
+  EXPECT_EQ(f_.find<TextField>("lock.code")->text(), "11");  // the keypad's display
+  EXPECT_THAT(f_.log().sounds, IsEmpty());
+  tapTimes("lock.b1", 1);  // one too many, and the code's three presses are in: wrong
+  EXPECT_THAT(f_.log().sounds, ElementsAre("dropfail"));
+  EXPECT_EQ(f_.find<TextField>("lock.code")->filters().size(), 1u);
   tapTimes("lock.b2", 1);
   EXPECT_EQ(f_.find<TextField>("lock.n1")->text(), "3");  // the count shows
+  EXPECT_EQ(f_.find<TextField>("lock.code")->text(), "wrong");
   EXPECT_FALSE(f_.var().flag("solvedA"));
 
   f_.view("empty");
   f_.view("counter");
   lock = f_.find<CounterLock>("lock");
   EXPECT_EQ(f_.find<TextField>("lock.n1")->text(), "0");
+  EXPECT_EQ(f_.find<TextField>("lock.code")->text(), "");
   tapTimes("lock.b2", 1);
   EXPECT_GT(f_.find("lock.b2")->currentFrame(), 1);  // its press animation
   tapTimes("lock.b1", 2);
+  EXPECT_EQ(f_.find<TextField>("lock.code")->text(), "211");
+  EXPECT_THAT(f_.log().sounds, ElementsAre("dropfail"));  // a right code is no wrong one
   EXPECT_TRUE(f_.var().flag("solvedA"));
   EXPECT_THAT(f_.log().removed, ElementsAre("docA"));
   tapTimes("lock.b1", 1);  // the opened lock no longer counts
