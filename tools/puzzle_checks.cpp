@@ -251,6 +251,7 @@ void Checker::checkSlidePuzzles() {
       for (const auto& [token, slot] : row.tokens) {
         const SymbolDef* t = needChildClip(*s, inst, token, w, "a token");
         if (t) checkRowArt(*t, inst + "." + token, row.pickedSign, 1, "the sign " + at + ".pickedSign shows while it is picked");
+        if (t) checkRowArt(*t, inst + "." + token, row.movedSign, 1, "the sign " + at + ".movedSign shows once it has moved");
       }
       if (!row.final.reward.empty()) needChildClip(*s, inst, row.final.reward, lastFrameOf(*s, row.plan), "the reward it offers");
       checkRowArt(*s, inst, row.gatedLook.sign, 1, "the sign " + at + ".gatedLook shows while its clue is not seen");

@@ -304,6 +304,7 @@ SlidePuzzleConfig readSlidePuzzle(const Row& r) {
   c.fedBy = r.text("fedBy", "");
   c.pickedSign = r.text("pickedSign", "");
   c.litSign = r.text("litSign", "");
+  c.movedSign = r.text("movedSign", "");
   if ((!c.pickedSign.empty() || !c.litSign.empty()) && c.moves == SlidePuzzleConfig::Moves::Tap)
     fail(r.place(), "\"pickedSign\" and \"litSign\" go with \"highlight\" moves: a tap picks and lights nothing");
   if (!c.fedBy.empty() && c.waitFrame == 1)
@@ -446,7 +447,7 @@ Result<PatternTable> parsePatternTable(std::string_view text, const std::string&
     readList(root, "slidePuzzles", table.slidePuzzles,
              withCommon({"class", "slotPrefix", "slots", "tokens", "marks", "unmarked", "neighbours", "startMarks",
                          "groups", "groupGlows", "goal", "clue", "solved", "moves", "waitFrame", "fedBy", "pickedSign",
-                         "litSign", "gatedLook"}),
+                         "litSign", "movedSign", "gatedLook"}),
              readSlidePuzzle);
     readList(root, "sequenceLocks", table.sequenceLocks, withCommon({"class", "buttons", "clue", "solved", "openDelayMs", "gatedLook"}),
              readSequenceLock);

@@ -180,6 +180,9 @@ struct SlidePuzzleConfig {
   // one picked, and a child of each lit slot shown while it is lit ("" none).
   std::string pickedSign;
   std::string litSign;
+  // A child of each token shown once it has left its start slot ("" none): where a rule
+  // counts a token only after its first move, the player sees which have moved.
+  std::string movedSign;
 
   std::string slotName(int slot) const { return slotPrefix + std::to_string(slot); }
   // The slot number of an instance name (prefix + digits), 0 when it names no slot.

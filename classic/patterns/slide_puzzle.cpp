@@ -81,6 +81,7 @@ void SlidePuzzle::setUp() {
     auto start = config_->startMarks.find(name);
     tokens_.push_back(Token{name, slot, start == config_->startMarks.end() ? 0 : start->second});
     slots_[slot - 1].val = 1;
+    showSign(name, config_->movedSign, false);
   }
   selected_ = -1;
   moving_ = false;
@@ -196,6 +197,7 @@ void SlidePuzzle::settle(size_t token, int slot) {
   t.num = slot;
   t.ans = slots_[slot - 1].ans;
   slots_[slot - 1].val = 1;
+  showSign(t.name, config_->movedSign, true);
   WeakRef<Clip> self(this);
   checkFunc();
   if (self) clearHighlights();

@@ -262,6 +262,8 @@ const Break kBreaks[] = {
        g.puzzles["slidePuzzles"][0]["pickedSign"] = "ring";
      },
      "Tiny.movie.json", "symbol Item", "anim3.t1.ring", "pickedSign shows while it is picked"},
+    {"moved_sign_missing", [](Game& g) { g.puzzles["slidePuzzles"][0]["movedSign"] = "tick"; },
+     "Tiny.movie.json", "symbol Item", "anim3.t1.tick", "movedSign shows once it has moved"},
     {"document_badge_missing", [](Game& g) { g.tables["documents"][0]["badge"] = "look"; },
      "Tiny.movie.json", "symbol Item", "paper1.look", "the strip shows it on paper1"},
     {"movie_that_does_not_load", [](Game& g) { g.movie["main"] = 7; },

@@ -81,10 +81,10 @@ def button(pid, w, h):
 children.append(place(button('btn-close', 52, 52), 'closebtn', [30, 31], 690, 28, hand=True))
 
 # title texts and buttons
-children.append(txt("The toymaker's workshop is locked for the night. Find the way out!", 640, 24, 17, '#fff4d8', italic=True, font='DejaVu Serif', frames=1, x=80, y=352))
-children.append(txt("Tap things to look closer. Tap an item to take it, then drag it from the bar onto where it belongs.", 700, 22, 14, '#fbe6c0', frames=1, x=50, y=380))
-children.append(place(button('btn-play', 220, 70), 'playbtn', 1, 180, 404, hand=True))
-children.append(place(button('btn-more', 200, 54), 'moregames', 1, 430, 412, hand=True))
+children.append(txt("The toymaker's workshop is locked for the night. Find the way out!", 640, 24, 17, '#fff4d8', italic=True, font="DejaVu Serif", frames=1, x=80, y=346))
+children.append(txt("Tap things to look closer. Tap an item to take it, then drag it from the bar onto where it belongs.\nThe workshop has five walls; a padlock on a lock means its clue is still to be found.", 720, 36, 13, '#fbe6c0', wrap=True, frames=1, x=40, y=373))
+children.append(place(button('btn-play', 220, 70), 'playbtn', 1, 180, 408, hand=True))
+children.append(place(button('btn-more', 200, 54), 'moregames', 1, 430, 416, hand=True))
 # instructions
 children.append(txt('How to play', 500, 44, 32, '#5a3418', align='left', bold=True, font='DejaVu Serif', frames=2, x=150, y=52))
 children.append(txt(walkthrough.HOW_TO_PLAY, 500, 280, 16, '#4a2a14', align='left', wrap=True, frames=2, x=150, y=106))
@@ -117,6 +117,11 @@ children.append(place(button('btn-back', 84, 58), 'back_btn', GAME, 540, 416, ha
 main_syms['PimblyClockText'] = {"type": "text", "text": "00:00", "box": [70, 28], "font": "DejaVu Sans", "size": 20, "color": "#fbe9c4", "align": "right", "bold": True}
 children.append(place('PimblyClockText', 'time_txt', GAME, 658, 430))
 children.append(place(button('btn-menu', 60, 60), 'walkthrough', GAME, 736, 415, hand=True))
+# the words a tap on a toy with nothing to give shows, just above the bar (views' looks)
+main_syms['PimblyLookBox'] = clip([
+    {"shape": {"items": [{"roundRect": [0, 0, 520, 36], "radius": 14, "fill": "#fffaf0", "stroke": "#3a2212", "strokeWidth": 2}]}},
+    {"text": {"text": "", "box": [496, 24], "font": "DejaVu Sans", "size": 15, "color": "#3a2212", "align": "center"}, "name": "txt", "x": 12, "y": 8}])
+children.append(place('PimblyLookBox', 'lookMc', GAME, 140, 366, visible=False, pointer=False))
 main_syms['PimblyWalkText'] = {"type": "text", "text": walkthrough.TEXT, "box": [540, 1300], "font": "DejaVu Sans", "size": 15, "color": "#3a2212", "align": "left", "wrap": True, "lineSpacing": 3}
 main_syms['PimblyWalkWindow'] = clip([
     place(art('walk-panel')),
@@ -185,6 +190,7 @@ for d in D.values():
     if d.pieces: d.measure()
 for pid, dx, dy in fit_measured():
     print(f'note: {pid} reaches {dx},{dy} past its cell')
+for syms_ in (main_syms, item_syms, puzzle_syms): fill_tweens(syms_)
 dump(movie, os.path.join(MOV, 'Game3.movie.json'))
 dump(items_file, os.path.join(MOV, 'Game3.items.json'))
 dump(puzzles_file, os.path.join(MOV, 'Game3.puzzles.json'))

@@ -6,17 +6,25 @@ from mv import *
 from views import bg_wall, bg_table
 from roomkit import grain, board
 import toys, items
-from puzzles import dial_symbol, press_button_symbol, wobble
+from puzzles import dial_symbol, press_button_symbol, wobble, dim_backing
 
 DIAL_RINGS = [YELLOW, GREEN, BLUE, PURPLE]  # the money box; the abacus rows in the same order
 
 def padlock(pz, pid='padlock-sign'):
+    """The gated look's sign: a padlock over a tag that says what it waits for."""
+    o = 32  # the padlock stands in the middle of the wider tag
     body = '\n'.join([
-        path('M10 20 L10 12 Q10 2 20 2 Q30 2 30 12 L30 20', fill='none', stroke='url(#pz_steel)', stroke_width=5),
-        path('M10 20 L10 12 Q10 2 20 2 Q30 2 30 12 L30 20', fill='none', stroke=INK, stroke_width=1.2),
-        rect(3, 18, 34, 26, rx=4, fill='url(#pz_brass)', stroke=INK, stroke_width=2),
-        circle(20, 29, 4, fill=INK), rect(18, 30, 4, 8, fill=INK)])
-    return pz.piece(pid, 40, 46, body)
+        path(f'M{o + 10} 20 L{o + 10} 12 Q{o + 10} 2 {o + 20} 2 Q{o + 30} 2 {o + 30} 12 L{o + 30} 20', fill='none', stroke='url(#pz_steel)', stroke_width=5),
+        path(f'M{o + 10} 20 L{o + 10} 12 Q{o + 10} 2 {o + 20} 2 Q{o + 30} 2 {o + 30} 12 L{o + 30} 20', fill='none', stroke=INK, stroke_width=1.2),
+        rect(o + 3, 18, 34, 26, rx=4, fill='url(#pz_brass)', stroke=INK, stroke_width=2),
+        circle(o + 20, 29, 4, fill=INK), rect(o + 18, 30, 4, 8, fill=INK),
+        rect(2, 47, 100, 18, rx=9, fill='#2a1608', fill_opacity=0.85),
+        text(52, 60.5, 'find its clue', size=12, fill='#ffe7a0')])
+    return pz.piece(pid, 104, 66, body)
+
+def padlock_at(pz, x, y):
+    """The sign named `padlock` on frame 1, its padlock's left edge at x."""
+    return pz.art(padlock(pz), name='padlock', frames=1, x=x - 32, y=y)
 
 def ring_emblem(cx, cy, s=1.0):
     return '\n'.join([ellipse(cx, cy, 16 * s, 8 * s, fill='url(#pz_brass)', stroke=INK, stroke_width=2),
@@ -43,8 +51,9 @@ def build(c):
           pz.art('mb-lid', x=-10, y=0, tween=True, keys=[key(2, tween=True), key(7, y=-18, scaleY=0.3)]),
           place('Item_round4', 'round4', [5, 15], 185, 40, alpha=0, tween=True, keys=[key(10, y=-6, alpha=1)])]
     for k in range(4):
+        ch.append(dim_backing(pz, 1 + 112 * k, 125, 98, 98))
         ch.append(place(dials[k], f'b{k + 1}', x=0 + 112 * k, y=124))
-    ch.append(pz.art(padlock(pz), name='padlock', frames=1, x=200, y=40))
+    ch.append(padlock_at(pz, 200, 40))
     pz.sym('FourDialRound4Lock', clip(ch, frames=15, cls='FourDialRound4Lock'))
     c.put('p6', 'FourDialRound4Lock', 'lock', 180, 40)
 
@@ -118,6 +127,8 @@ def build(c):
         # how many beats this drum has had since the view was entered
         ch.append(pz.art('beat-plate', x=x + 43, y=y + 126))
         ch.append(txt('0', 64, 26, 20, '#fff4d8', bold=True, name=f'n{k + 1}', x=x + 43, y=y + 127, pointer=False))
+    # the counts belong to this visit: say so, since they start from 0 on the way back
+    ch.append(txt('Each drum counts its beats.\nLeave, and they count from 0 again.', 250, 44, 13, '#4a2a14', wrap=True, x=530, y=-66, pointer=False))
     pz.sym('Round5CounterLock', clip(ch, frames=4, cls='Round5CounterLock'))
     c.put('p9', 'Round5CounterLock', 'lock', 0, 90)
 
@@ -193,7 +204,8 @@ def build_block_chest(c, pz):
                                                rect(6, 6, 84, 63, fill='url(#pz_thumb)')]))
     pz.piece('chest-box', 520, 350, '\n'.join([rect(0, 0, 520, 350, rx=8, fill='url(#pz_woodV)', stroke=INK, stroke_width=3),
                                               rect(10, 10, 500, 330, rx=6, fill='url(#pz_darkWood)'),
-                                              rect(2, 300, 516, 46, rx=6, fill='url(#pz_woodV)', stroke=INK, stroke_width=3)]))
+                                              rect(2, 300, 516, 46, rx=6, fill='url(#pz_woodV)', stroke=INK, stroke_width=3),
+                                              text(260, 329, 'Tap a block to turn it: make the picture on the lid', size=14, fill='#fff6de', family='DejaVu Serif')]))
     chest = [pz.art('chest-lid', x=0, y=0), pz.art('chest-box', x=0, y=50),
              pz.art('chest-thumb', x=412, y=-6, rotation=4),
              place('Piece1TileLock', 'lock', x=104, y=72)]

@@ -7,7 +7,7 @@ from views import bg_wall, bg_table, bg_tabletop
 from roomkit import grain
 import toys, items
 from items import ring, shade
-from cu_p1 import padlock
+from cu_p1 import padlock_at
 
 RING_W = [300, 260, 220, 180, 140]
 RING_Y = [300, 252, 204, 156, 108]
@@ -60,10 +60,17 @@ def build(c):
     for m in (17, 18):
         x, y = slot_xy(m)
         board.append(rect(x - 6, y - 6, 76, 76, rx=16, fill=WOOD_D, stroke=INK, stroke_width=2.5))
-    board.append(text(580, 372, 'SORT THE MARBLES', size=15, fill='#fff6de', family='DejaVu Serif'))
-    pz.piece('marble-board', 800, 380, '\n'.join(board))
+    # The board's rule where it is played: the chart's words, the tick each moved marble
+    # shows, and that leaving puts the marbles back.
+    for k, line_ in enumerate(['Sort the colours into their rows;', 'the two side pockets end empty.']):
+        board.append(text(164, 364 + 16 * k, line_, size=12.5, fill='#fff6de', family='DejaVu Serif'))
+    for k, line_ in enumerate(['Every marble must leave its hole once \u2714;', 'leave the board and they go back.']):
+        board.append(text(632, 364 + 16 * k, line_, size=12.5, fill='#fff6de', family='DejaVu Serif'))
+    pz.piece('marble-board', 800, 392, '\n'.join(board))
     pz.piece('marble-hole', 64, 64, circle(32, 32, 27, fill='#3a200c', stroke=INK, stroke_width=2) + circle(32, 35, 23, fill='#1e0e04'))
     hole = pz.sym('PimblyHole', clip([pz.art('marble-hole'), hit(64, 64)]))
+    pz.piece('marble-moved', 22, 22, circle(11, 11, 9.5, fill='#fffbe8', stroke=INK, stroke_width=1.5) +
+             path('M6 11.5 L9.5 15 L16 7.5', fill='none', stroke='#2f7a32', stroke_width=2.6, stroke_linecap='round', stroke_linejoin='round'))
     marbles = []
     for gi, col in enumerate(G):
         pid = pz.piece(f'marble-{gi + 1}', 64, 64, '\n'.join([
@@ -71,7 +78,7 @@ def build(c):
             circle(32, 32, 26, fill=col, stroke=INK, stroke_width=2.5),
             circle(32, 32, 26, fill='url(#pz_ballShine)'),
             ellipse(24, 22, 8, 5, fill='#fff', fill_opacity=0.7)]))
-        marbles.append(pz.sym(f'PimblyMarble{gi + 1}', clip([pz.art(pid), hit(64, 64)])))
+        marbles.append(pz.sym(f'PimblyMarble{gi + 1}', clip([pz.art(pid), pz.art('marble-moved', name='moved', x=42, y=0, visible=False, pointer=False), hit(64, 64)])))
     pz.piece('marble-drawer', 160, 36, rect(0, 0, 160, 36, rx=5, fill='url(#pz_woodV)', stroke=INK, stroke_width=3) + rect(62, 13, 36, 10, rx=5, fill='url(#pz_brass)', stroke=INK, stroke_width=1.5))
     pz.piece('marble-drawer-in', 160, 20, rect(0, 0, 160, 20, fill='#2a1608'))
     ch = [pz.art('marble-board')]
@@ -84,7 +91,7 @@ def build(c):
     ch += [pz.art('marble-drawer-in', frames=[3, 10], x=320, y=352),
            place('Item_piece3', 'piece3', [5, 10], 365, 318, alpha=0, tween=True, keys=[key(9, alpha=1, y=304)]),
            pz.art('marble-drawer', x=320, y=348, tween=True, keys=[key(3, tween=True), key(7, y=368, scaleX=1.06, x=315)]),
-           pz.art(padlock(pz), name='padlock', frames=1, x=380, y=-8)]
+           padlock_at(pz, 158, 150)]
     pz.sym('ColourSortPuzzle', clip(ch, frames=10, cls='ColourSortPuzzle'))
     c.put('p11', 'ColourSortPuzzle', 'puzzle', 0, 20)
 
@@ -97,7 +104,6 @@ def build(c):
            rect(700, 20, 40, 370, fill='url(#woodV)', stroke=INK, stroke_width=3),
            rect(40, 360, 720, 30, fill='url(#woodV)', stroke=INK, stroke_width=3),
            rect(40, 0, 720, 30, fill='url(#woodV)', stroke=INK, stroke_width=3),
-           shadow(400, 326, 80, 10, 0.5),
            g(toys.boat(1.6, GREEN), transform='translate(600,300)') if False else '']
     c.view_bg('p12', '\n'.join(cub))
-    c.put('p12', 'Item_round2', 'round2', 330, 200, scale=2.0, hand=True)
+    c.put('p12', 'Item_round2', 'round2', 330, 228, scale=2.0, hand=True)  # on the cubby's floor

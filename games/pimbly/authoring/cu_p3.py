@@ -7,7 +7,8 @@ from views import bg_wall, bg_table
 from roomkit import grain
 import toys
 from toys import T
-from cu_p1 import padlock, ring_emblem
+from cu_p1 import padlock_at, ring_emblem
+from puzzles import dim_backing
 
 TILE = 100
 TILE_COLS = {1: '#4f8fd0', 2: '#c9905a', 3: '#d9473a'}
@@ -58,12 +59,13 @@ def build(c):
     ch = [pz.art('swap-frame', x=0, y=0)]
     for k in range(9):
         r, col = divmod(k, 3)
+        ch.append(dim_backing(pz, 24 + col * (TILE + 6), 24 + r * (TILE + 6), TILE, TILE, round_=False))
         ch.append(place(tile, f'b{k + 1}', x=24 + col * (TILE + 6), y=24 + r * (TILE + 6)))
     ch += [pz.art('swap-glow', frames=[2, 15], alpha=0, tween=True, keys=[key(4, alpha=1, tween=True), key(9, alpha=0.5)]),
            pz.art('easel-drawer-in', frames=[6, 15], x=380, y=282),
            place('Item_screw1', 'screw1', [8, 15], 405, 262, alpha=0, tween=True, keys=[key(12, alpha=1, y=240)]),
            pz.art('easel-drawer', x=380, y=280, tween=True, keys=[key(6, tween=True), key(11, x=372, y=300, scaleX=1.12)]),
-           pz.art(padlock(pz), name='padlock', frames=1, x=160, y=-24)]
+           padlock_at(pz, 160, -24)]
     pz.sym('TileSwapPuzzle', clip(ch, frames=15, cls='TileSwapPuzzle'))
     c.put('p13', 'TileSwapPuzzle', 'puzzle', 220, 22)
 
@@ -79,7 +81,9 @@ def build(c):
     # ---------------- p15: the tin robot (screw1hit_mc) --------------------------------
     c.view_bg('p15', bg_table(300))
     pz.piece('robot-body', 180, 280, g(toys.robot(2.0), transform='translate(90,272)'))
-    pz.piece('robot-hatch', 90, 64, rect(2, 2, 86, 60, rx=6, fill='#c94a3a', stroke=INK, stroke_width=3) + circle(14, 32, 4, fill='url(#pz_brass)', stroke=INK, stroke_width=1))
+    # The hatch is the chest panel: its three lights as the room shows them.
+    pz.piece('robot-hatch', 90, 64, rect(2, 2, 86, 60, rx=6, fill='#c94a3a', stroke=INK, stroke_width=3) + circle(14, 32, 4, fill='url(#pz_brass)', stroke=INK, stroke_width=1) +
+             ''.join(circle(45 + 20 * k, 47, 8, fill=col, stroke=INK, stroke_width=2) for k, col in ((-1, YELLOW), (0, GREEN), (1, BLUE))))
     pz.piece('robot-hatch-in', 90, 64, rect(2, 2, 86, 60, rx=6, fill='#2a1608'))
     pz.piece('robot-slot', 20, 30, rect(2, 2, 16, 26, rx=4, fill=INK) + rect(7, 6, 6, 18, rx=3, fill='#000'))
     key_pid = pz.piece('robot-key', 100, 80, '\n'.join([
@@ -103,8 +107,11 @@ def build(c):
         first.update({k: v for k, v in own(start).items()})
         return dict(first, keys=keys)
     def hatch(f): return {'scaleX': 1 if f < 92 else max(0.08, 1 - (f - 92) / 8)}
-    def paper(f): return {'alpha': 0 if f < 96 else min(1, (f - 96) / 6), 'x': round(rx(f) - 35 - min(150, max(0, f - 96) * 15), 1),
-                          'y': round(ry(f) - 140 + min(70, max(0, f - 96) * 7), 1)}
+    # The card stays inside until frame 105 and lands on the table as the input comes back
+    # (frame 111), so the first tap on it finds it takeable.
+    def paper(f):
+        t = min(1, max(0, f - 105) / 6)
+        return {'alpha': 0 if f < 105 else 1, 'x': round(rx(f) - 35 - 130 * t, 1), 'y': round(ry(f) - 140 + 150 * t * t - 40 * t * (1 - t), 1)}
     def turn(f): return {'scaleY': 0.15 if f < 88 and (f // 4) % 2 else 1}
     ch = [pz.art('robot-body', **follow(-90, -272)),
           pz.art('robot-slot', **follow(38, -188)),

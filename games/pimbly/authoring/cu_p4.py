@@ -9,8 +9,8 @@ from roomkit import grain
 import toys
 from toys import T
 from items import bar
-from cu_p1 import padlock
-from puzzles import dial_symbol, wobble
+from cu_p1 import padlock_at
+from puzzles import dial_symbol, wobble, dim_backing
 from rooms import jigsaw_emblem
 
 BAR_X = [150, 250, 350, 450, 550]
@@ -25,7 +25,8 @@ def build(c):
     for k in range(5):
         x, L = BAR_X[k], BAR_LEN[k]
         frame.append(rect(x, 200 - L / 2, 70, L, rx=10, fill=BARS[k], fill_opacity=0.15, stroke=BARS[k], stroke_width=3, stroke_dasharray='10 7'))
-    frame.append(text(400, 60, 'PIMBLY XYLOPHONE', size=18, fill='#fff6de', family='DejaVu Serif'))
+    frame.append(rect(280, 40, 240, 28, rx=6, fill='#fbf2dc', stroke=INK, stroke_width=2))
+    frame.append(text(400, 60, 'PIMBLY XYLOPHONE', size=17, fill='#5a3418', family='DejaVu Serif'))
     pz.piece('xylo-frame', 800, 400, '\n'.join(frame))
     ch = [pz.art('xylo-frame', x=0, y=0)]
     for k in range(5):
@@ -85,10 +86,11 @@ def build(c):
     dials = [dial_symbol(pz, 'PimblySafeDial', 40, BLUE_D, ['1', '2', '3', '4', '5', '6'])] * 4
     ch = [pz.art('safe-body')]
     for k in range(4):
+        ch.append(dim_backing(pz, 17 + 116 * k, 125, 98, 98))
         ch.append(place(dials[k], f'b{k + 1}', x=16 + 116 * k, y=124))
     ch += [place('Item_piece2', 'piece2', [4, 10], 205, 228, alpha=0, tween=True, keys=[key(8, alpha=1)]),
            pz.art('safe-door', x=160, y=230, tween=True, keys=[key(2, tween=True), key(6, scaleX=0.06)]),
-           pz.art(padlock(pz), name='padlock', frames=1, x=220, y=236)]
+           padlock_at(pz, 220, 236)]
     pz.sym('FourDialPiece2Lock', clip(ch, frames=10, cls='FourDialPiece2Lock'))
     c.put('p19', 'FourDialPiece2Lock', 'lock', 160, 36)
 
@@ -108,33 +110,38 @@ def build(c):
     c.put('p20', 'Stick2TapReveal', 'gift', 120, 180)
     pz.piece('house-closed', 300, 300, g(toys.dollhouse(260, 260, 0.0), transform='translate(20,30) '))
     pz.piece('house-open', 300, 300, g(toys.dollhouse(260, 260, 1.0), transform='translate(20,30)'))
-    pz.piece('house-door', 70, 96, rect(2, 2, 66, 92, rx=3, fill='url(#pz_greenV)', stroke=INK, stroke_width=3) + circle(54, 48, 5, fill='url(#pz_brass)', stroke=INK, stroke_width=1.5))
+    # The door fills the doorway (32 x 44 at the house's 134, 246) and swings out on its left hinge.
+    pz.piece('house-door', 32, 44, rect(0, 0, 32, 44, fill='url(#pz_greenV)', stroke=INK, stroke_width=2) + circle(26, 22, 2.5, fill='url(#pz_brass)'))
     hint = wobble(pz, 'PimblyHouseRock', 'house-closed', 300, 300, amp=1.2, period=40, pivot=(0.5, 1.0))
     ch = [place(hint, frames=1), hit(300, 300, frames=1),
           pz.art('house-open', frames=[2, 15]),
           place('Item_stick3', 'stick3', [4, 15], 118, 210, alpha=0, tween=True, keys=[key(8, alpha=1, tween=True), key(13, y=230, x=190)]),
-          pz.art('house-door', frames=[2, 15], x=116, y=194, tween=True, keys=[key(6, scaleX=0.1)])]
+          pz.art('house-door', frames=[2, 15], x=134, y=246, scaleX=1, tween=True, keys=[key(6, scaleX=-0.55)])]
     pz.sym('Stick3TapReveal', clip(ch, frames=15, cls='Stick3TapReveal'))
     c.put('p20', 'Stick3TapReveal', 'house', 420, 90)
 
     # ---------------- p21: the cuckoo clock (NoRewardTapReveal) -----------------------
     c.view_bg('p21', bg_wall('v_', 370, True))
-    pz.piece('cuckoo-clock', 300, 290, g(toys.cuckoo_clock(False), transform='translate(0,0) scale(2.6)') if False else g(toys.cuckoo_clock(False), transform='translate(20,10) scale(2.6)'))
-    pz.piece('cuckoo-open', 300, 290, g(toys.cuckoo_clock(True), transform='translate(20,10) scale(2.6)'))
+    # At 1.7 the clock, its weights and pendulum stand clear of the bar.
+    ck = 'translate(65,10) scale(1.7)'
+    pz.piece('cuckoo-clock', 300, 380, g(toys.cuckoo_clock(False, pendulum=False, numerals=True), transform=ck))
+    pz.piece('cuckoo-open', 300, 380, g(toys.cuckoo_clock(True, pendulum=False, numerals=True), transform=ck))
     pz.piece('cuckoo-bird', 110, 80, '\n'.join([ellipse(50, 44, 34, 24, fill='#6a8ad0', stroke=INK, stroke_width=2.5),
                                                 circle(82, 30, 17, fill='#6a8ad0', stroke=INK, stroke_width=2.5),
                                                 poly([(96, 28), (110, 34), (96, 38)], fill=ORANGE, stroke=INK, stroke_width=1.5),
                                                 circle(86, 26, 3, fill=INK),
                                                 path('M28 40 q-16 -12 -24 6 q12 2 24 4', fill='#4a6ab0', stroke=INK, stroke_width=2)]))
     pz.piece('cuckoo-bubble', 150, 60, rect(2, 2, 146, 46, rx=22, fill='#fffdf6', stroke=INK, stroke_width=2.5) + poly([(30, 46), (20, 58), (46, 46)], fill='#fffdf6', stroke=INK, stroke_width=2.5) + text(75, 34, 'Cuckoo!', size=22, fill=INK, family='DejaVu Serif'))
-    pend = pz.sym('PimblyCuckooSwing', clip([place(pz.sym('PimblyPendulumBody', clip([pz.art(pz.piece('pendulum', 40, 130, line(20, 0, 20, 100, stroke=BRASS_D, stroke_width=5) + circle(20, 110, 18, fill='url(#pz_brass)', stroke=INK, stroke_width=2.5)), x=-20, y=0)])),
-                                                  x=150, y=318, tween=True, keys=[key(12, rotation=14, tween=True), key(36, rotation=-14, tween=True), key(48, rotation=0)])], frames=48))
-    ch = [place(pend), pz.art('cuckoo-clock', frames=1), hit(300, 460, frames=1),
-          pz.art('cuckoo-open', frames=[2, 14]),
-          pz.art('cuckoo-bird', frames=[3, 14], x=100, y=120, scale=0.3, alpha=0, tween=True, keys=[key(6, x=130, y=90, scale=1.0, alpha=1, tween=True), key(8, x=140, y=96)]),
-          pz.art('cuckoo-bubble', frames=[8, 14], x=230, y=40, alpha=0, tween=True, keys=[key(11, alpha=1)])]
+    pend = pz.sym('PimblyCuckooSwing', clip([place(pz.sym('PimblyPendulumBody', clip([pz.art(pz.piece('pendulum', 40, 96, line(20, 0, 20, 70, stroke=BRASS_D, stroke_width=4) + circle(20, 78, 14, fill='url(#pz_brass)', stroke=INK, stroke_width=2.5)), x=-20, y=0)])),
+                                                  x=150, y=214, tween=True, keys=[key(12, rotation=14, tween=True), key(36, rotation=-14, tween=True), key(48, rotation=0)])], frames=48))
+    # The bird comes out, calls, and goes back in; the last frame is the shut clock again.
+    ch = [place(pend), pz.art('cuckoo-clock', frames=1), pz.art('cuckoo-clock', frames=14), hit(300, 330, frames=1),
+          pz.art('cuckoo-open', frames=[2, 13]),
+          pz.art('cuckoo-bird', frames=[3, 12], x=130, y=90, scale=0.2, alpha=0, tween=True,
+                 keys=[key(5, x=112, y=50, scale=0.75, alpha=1, tween=True), key(7, x=116, y=54), key(10, x=116, y=54, scale=0.75, alpha=1, tween=True), key(12, x=130, y=90, scale=0.2, alpha=0)]),
+          pz.art('cuckoo-bubble', frames=[6, 11], x=196, y=2, alpha=0, tween=True, keys=[key(7, alpha=1), key(10, alpha=1, tween=True), key(11, alpha=0)])]
     pz.sym('NoRewardTapReveal', clip(ch, frames=14, cls='NoRewardTapReveal'))
-    c.put('p21', 'NoRewardTapReveal', 'cuckoo', 250, -20)
+    c.put('p21', 'NoRewardTapReveal', 'cuckoo', 250, 16)
 
 def rect_piece(pz, pid, w, h, col, **props):
     pz.piece(pid, w, h, rect(0, 0, w, h, fill=col))

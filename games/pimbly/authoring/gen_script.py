@@ -122,7 +122,11 @@ say('expect stickhit_mc frame 1', 'drag invMc.mc.stick5 to stickhit_mc', 'wait 7
 section('5. The end: the shop door (key1hit_mc, "p23")')
 say('# Bring the clock to 01:58 first: the drop and the door\'s 29 frames end the game at',
     '# once on its last frame, at 120 counted seconds, for a score of 600000 / 120 = 5000.',
-    'tap right_btn', 'tap hit18', 'expect time_txt text 00:56', 'wait 62000', 'expect time_txt text 01:58', 'wait 900',
+    'tap right_btn', 'tap hit18', 'expect time_txt text 00:56',
+    '# The key let go on the door in the room is refused with words saying to look closer',
+    '# (a tap, a drag and a tap: 9 frames of the 62 s).',
+    'tap back_btn', 'drag invMc.mc.key1 to hit18', 'expect-store key1Hitted false', 'expect lookMc visible true', 'tap hit18',
+    'wait 61625', 'expect time_txt text 01:58', 'wait 900',
     'drag invMc.mc.key1 to key1hit_mc', 'expect-store key1Hitted true', 'wait 600', 'expect back_btn visible true',
     'wait 800', 'expect score_txt text 5000', 'expect playtime_txt text 02:00', 'expect-store gameScore 5000', 'expect playAgain visible true', 'expect invMc exists false')
 open(OUT + '/walkthrough.eqs', 'w').write('\n'.join(L) + '\n')

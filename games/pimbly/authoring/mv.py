@@ -65,3 +65,33 @@ def key(frame, **props):
     d = {"frame": frame}
     d.update(props)
     return d
+
+TWEENED = ('x', 'y', 'scaleX', 'scaleY', 'rotation', 'alpha')
+DEFAULTS = {'x': 0, 'y': 0, 'scaleX': 1, 'scaleY': 1, 'rotation': 0, 'alpha': 1}
+
+def fill_tweens(symbols):
+    """A tween runs only between keyframes that both give a number, so a keyframe that starts
+    a tween without one (`key(12, tween=True)` before `key(28, scaleX=0.04)`) would make the
+    change jump at the end. Every keyframe of an animated placement is given the numbers it
+    stands at, carried on from the placement and the keyframes before it."""
+    def norm(d):
+        if 'scale' in d:
+            s = d.pop('scale')
+            d.setdefault('scaleX', s); d.setdefault('scaleY', s)
+    def walk(children):
+        for ch in children:
+            inner = ch.get('clip')
+            if isinstance(inner, dict): walk(inner.get('children', []))
+            keys = ch.get('keys')
+            if not keys: continue
+            norm(ch)
+            for k in keys: norm(k)
+            used = [p for p in TWEENED if any(p in d for d in [ch] + keys)]  # in a fixed order: the output stays the same
+            state = {p: ch.get(p, DEFAULTS[p]) for p in used}
+            for k in keys:
+                for p in used:
+                    if p in k: state[p] = k[p]
+                    else: k[p] = state[p]
+            for p in used: ch.setdefault(p, DEFAULTS[p])
+    for sym in symbols.values():
+        if isinstance(sym, dict) and sym.get('type') == 'clip': walk(sym.get('children', []))

@@ -38,17 +38,19 @@ def dial_symbol(P_, name, R, ring, labels, label_kind='num', positions=6):
            circle(R + 10, R + 10, R, fill='#fbf2dc', stroke=INK, stroke_width=2.5)]
     for k in range(n):
         a = math.radians(-90 + k * 360 / n)
-        tx, ty = R + 10 + (R - 10) * math.cos(a), R + 10 + (R - 10) * math.sin(a)
+        rr = R - 10 if label_kind == 'num' else R - 11
+        tx, ty = R + 10 + rr * math.cos(a), R + 10 + rr * math.sin(a)
         if label_kind == 'num':
             out.append(text(tx, ty + 5.5, labels[k], size=15, fill=INK))
         else:  # dice pips
             m = labels[k]
             spots = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)], 4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
                      5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)], 6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)]}[m]
-            out.append(rect(tx - 8.5, ty - 8.5, 17, 17, rx=3, fill='#fff', stroke=INK, stroke_width=1.2))
+            # faces big enough to count the pips at a glance
+            out.append(rect(tx - 10.5, ty - 10.5, 21, 21, rx=3.5, fill='#fff', stroke=INK, stroke_width=1.4))
             for a_, b_ in spots:
-                out.append(circle(tx + a_ * 4.4, ty + b_ * 4.4, 1.9, fill=INK))
-    out.append(circle(R + 10, R + 10, R - 20, fill='#efe0c0', stroke='#b89a6a', stroke_width=1.5))
+                out.append(circle(tx + a_ * 5.4, ty + b_ * 5.4, 2.5, fill=INK))
+    out.append(circle(R + 10, R + 10, R - (24 if label_kind != 'num' else 20), fill='#efe0c0', stroke='#b89a6a', stroke_width=1.5))
     P_.piece(face_id, 2 * R + 20, 2 * R + 24, '\n'.join(out))
     pr = int(R - 14)
     pid = pointer_piece(P_, f'dialptr-{pr}', pr)
@@ -72,3 +74,10 @@ def wobble(P_, name, pid, w, h, amp=3, period=24, pivot=(0.5, 1.0)):
     half = period // 2
     return P_.sym(name, clip([place(inner, x=px, y=py, rotation=0, tween=True, keys=[
         key(period // 4, rotation=amp, tween=True), key(half + period // 4, rotation=-amp, tween=True), key(period, rotation=0)])], frames=period))
+
+def dim_backing(P_, x, y, w, h, round_=True):
+    """A plain pale ground under a gated control: dimmed (drawn faded) it then pales in its
+    own colours instead of taking on the colour of what lies behind."""
+    pid = f'dimback-{w}x{h}' + ('-r' if round_ else '')
+    body = circle(w / 2, h / 2, w / 2, fill='#f6efe0') if round_ else rect(0, 0, w, h, rx=8, fill='#f6efe0')
+    return P_.art(P_.piece(pid, w, h, body), x=x, y=y)

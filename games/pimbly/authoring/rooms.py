@@ -10,6 +10,24 @@ from mv import svgsym
 
 HOT = {}  # hit number -> (view, x, y, w, h)
 
+# symbol, room, x, y, scaleX, scaleY: where each close-up clip stands in its room, from the
+# close-up's drawing of the toy against the room's (jack: box origin 4,18 at 2.4 in the
+# clip, 492,84 at 1 in the room).
+ROOM_COPIES = [
+    ('Round1TapReveal', 'p1', 492 - 4 / 2.4, 84 - 18 / 2.4, 1 / 2.4, 1 / 2.4),
+    ('Round3TapReveal', 'p1', 596 - 5 * 40 / 110, 78 - 5 * 62 / 170, 40 / 110, 62 / 170),
+    ('FourDialRound4Lock', 'p1', 112, 176 - 60 * 90 / 440, 90 / 440, 90 / 440),
+    ('PimblyRingToy', 'p2', 80, 388 - 400 * 0.32, 0.32, 0.32),
+    ('PimblyXylophone', 'p4', 364 - 90 * 0.274, 250 - 40 * 0.12, 0.274, 0.12),
+    ('Stick2TapReveal', 'p4', 84 - 15 * 76 / 170, 326 - 46 * 62 / 150, 76 / 170, 62 / 150),
+    ('ColourSortPuzzle', 'p2', 262 - 120 * 0.225, 294 - 20 * 0.12 - 350 * 0.12, 0.225, 0.12),
+    ('TileSwapPuzzle', 'p3', 82, 86, 136 / 360, 136 / 360),
+    ('PimblyJigsaw', 'p5', 84, 36, 144 / 520, 108 / 330),
+    ('FourDialPiece2Lock', 'p4', 592, 122, 96 / 480, 78 / 310),
+    ('FourDialStick4Lock', 'p5', 604, 172, 104 / 440, 104 / 440),
+    ('Stick3TapReveal', 'p4', 176 - 20 * 120 / 260, 270 - 30 * 124 / 260, 120 / 260, 124 / 260),
+]
+
 def hot(n, x, y, w, h):
     HOT[n] = (x, y, w, h)
 
@@ -79,9 +97,7 @@ def build(doc, fr):
     b.append(window_night(60, 46, 130, 100))
     b.append(pegboard(224, 40, 190, 120))
     b.append(shelf_plank(470, 140, 200))
-    b.append(T(toys.jack_box(), 492, 84))
-    b.append(T(toys.matryoshka(40, 62), 596, 78))
-    b.append(T(toys.matryoshka(26, 40), 640, 100))
+    # (the jack-in-the-box and the nesting doll are the close-up's clips, drawn small: ROOM_COPIES)
     b.append(lamp(448, 22, 112))
     # workbench
     b.append(shadow(310, 398, 280, 10, 0.3))
@@ -93,7 +109,6 @@ def build(doc, fr):
     # vise at the left end
     b.append(rect(30, 214, 40, 22, rx=3, fill='url(#steel)', stroke=INK, stroke_width=2))
     b.append(rect(20, 222, 12, 8, fill='url(#steel)', stroke=INK, stroke_width=1.5))
-    b.append(money_box(112, 168))
     # tools on the bench
     b.append(rect(240, 222, 60, 8, rx=2, fill='url(#woodV)', stroke=INK, stroke_width=1.5))
     b.append(rect(300, 223, 26, 6, fill='url(#steel)', stroke=INK, stroke_width=1.5))
@@ -138,25 +153,10 @@ def build(doc, fr):
     b.append(rect(566, 232, 80, 6, fill='#000', fill_opacity=0.3))
     # the ring toy on the floor (its peg stands empty)
     b.append(shadow(146, 392, 66, 8, 0.35))
-    b.append(rect(82, 362, 128, 26, rx=6, fill='url(#woodV)', stroke=INK, stroke_width=2.5))
-    b.append(rect(138, 226, 16, 140, rx=6, fill='url(#woodV)', stroke=INK, stroke_width=2.5))
-    b.append(circle(146, 222, 14, fill=RED, stroke=INK, stroke_width=2.5))
-    for k, c in enumerate(RINGS):
-        y = 350 - k * 24
-        w = 112 - k * 16
-        b.append(ellipse(146, y, w / 2, 9, fill='none', stroke=c, stroke_width=2, stroke_dasharray='5 4', stroke_opacity=0.8))
     # the marble board on a little table
     b.append(shadow(324, 394, 86, 8, 0.3))
     b.append(board(262, 304, 14, 88, 'url(#darkWood)')); b.append(board(374, 304, 14, 88, 'url(#darkWood)'))
     b.append(board(248, 296, 154, 14))
-    b.append(path('M262 294 L388 294 L374 262 L276 262 Z', fill='url(#woodV)', stroke=INK, stroke_width=2.5))
-    cols = [G3, G4, G1, G4, G2, G3, G1, G2, G3, G4, G2, G1, G1, G2, G4, G3]
-    for r in range(4):
-        for c in range(4):
-            t = r / 3
-            xx = 290 + c * (18 + 4 * t) + (3 - 3 * t) * 2
-            b.append(circle(xx + t * -4, 268 + r * 7.5, 3.2 + 0.6 * t, fill=cols[r * 4 + c], stroke=INK, stroke_width=0.8))
-    b.append(circle(280, 268, 3, fill='#2a1608')); b.append(circle(372, 268, 3, fill='#2a1608'))
     b.append(vignette())
     doc.piece('room-p2', 800, 410, '\n'.join(b), cell=(810, 0))
     hot(5, 76, 206, 144, 192); hot(6, 244, 250, 164, 84); hot(7, 556, 176, 100, 66)
@@ -167,13 +167,6 @@ def build(doc, fr):
     b.append(line(110, 60, 80, 396, stroke=WOOD_D, stroke_width=10, stroke_linecap='round'))
     b.append(line(190, 60, 222, 396, stroke=WOOD_D, stroke_width=10, stroke_linecap='round'))
     b.append(line(150, 50, 150, 370, stroke=WOOD_DD, stroke_width=8, stroke_linecap='round'))
-    b.append(rect(82, 86, 136, 136, rx=4, fill='url(#brass)', stroke=INK, stroke_width=3))
-    pics = [3, 1, 2, 3, 1, 2, 3, 1, 2]
-    pc = {1: '#4f8fd0', 2: '#b8794a', 3: '#d9473a'}
-    for k in range(9):
-        r, c = divmod(k, 3)
-        b.append(rect(92 + c * 39, 96 + r * 39, 36, 36, rx=3, fill=pc[pics[k]], stroke=INK, stroke_width=1.5))
-        b.append(circle(110 + c * 39, 114 + r * 39, 8, fill='#fff', fill_opacity=0.55))
     b.append(rect(86, 222, 128, 10, rx=2, fill='url(#woodV)', stroke=INK, stroke_width=2))
     # abacus on the wall (red frame)
     b.append(rect(270, 60, 124, 92, rx=4, fill='url(#redV)', stroke=INK, stroke_width=3))
@@ -219,19 +212,18 @@ def build(doc, fr):
         b.append(T(toys.starshape(0.35), x, y))
     # the blue safe on a wall shelf
     b.append(shelf_plank(570, 200, 140))
-    b.append(safe_box(592, 122, 96, 78, 'url(#blueV)', jigsaw_emblem(640, 140, 0.35)))
+    # (the blue safe is its close-up's clip, drawn small: ROOM_COPIES)
     # low table with the xylophone
     b.append(shadow(450, 396, 110, 8, 0.3))
     b.append(board(360, 292, 14, 100, 'url(#darkWood)')); b.append(board(524, 292, 14, 100, 'url(#darkWood)'))
     b.append(board(346, 280, 206, 16))
-    b.append(T(toys.xylophone(170, False), 364, 236))
-    for k in range(5):
-        b.append(rect(378 + k * 28.5, 250 - k * 0.8, 22, 26 - k * 2, rx=3, fill='none', stroke=BARS[k], stroke_width=2, stroke_dasharray='4 3'))
     b.append(line(540, 270, 500, 242, stroke=WOOD_D, stroke_width=4, stroke_linecap='round')); b.append(circle(500, 242, 6, fill=RED, stroke=INK, stroke_width=1.5))
     # gift box and dollhouse on the floor
     b.append(shadow(190, 396, 120, 8, 0.35))
-    b.append(T(toys.gift_box(76, 62, PURPLE, YELLOW), 84, 326))
-    b.append(T(toys.dollhouse(120, 124), 176, 270))
+    # a sign to the fifth wall, by the right arrow
+    b.append(line(640, 22, 648, 44, stroke=INK, stroke_width=2)); b.append(line(716, 22, 708, 44, stroke=INK, stroke_width=2))
+    b.append(path('M604 44 L716 44 L746 64 L716 84 L604 84 Z', fill='url(#woodV)', stroke=INK, stroke_width=2.5))
+    b.append(text(662, 70, 'TO THE SHOP', size=13, fill='#fff6de'))
     b.append(vignette())
     doc.piece('room-p4', 800, 410, '\n'.join(b), cell=(810, 420))
     hot(12, 344, 228, 212, 74); hot(13, 220, 50, 134, 106); hot(14, 582, 112, 116, 96); hot(15, 72, 262, 236, 136); hot(16, 76, 26, 126, 208)
@@ -239,13 +231,6 @@ def build(doc, fr):
     # ---------- p5: the shop front ------------------------------------------------------
     b = [walls('r_', 310)]
     # jigsaw frame on the wall, three pieces missing
-    b.append(rect(84, 36, 144, 108, rx=4, fill='url(#brass)', stroke=INK, stroke_width=3))
-    b.append(rect(94, 46, 124, 88, fill='#8fc8ee'))
-    b.append(path('M94 134 L94 104 Q130 88 160 104 T218 96 L218 134 Z', fill='#6fb05a'))
-    b.append(poly([(102, 90), (112, 82), (122, 90)], fill='#b84a32')); b.append(rect(104, 90, 16, 12, fill='#f6e2b0'))
-    b.append(poly([(196, 92), (206, 84), (216, 92)], fill='#8a4fb0')); b.append(rect(198, 92, 16, 12, fill='#f6e2b0'))
-    for (x, y) in [(117, 51), (128, 94), (164, 74)]:
-        b.append(rect(x, y, 21, 21, rx=3, fill='#5a3418', stroke=INK, stroke_width=1.5))
     # the display window with its sill
     b.append(rect(62, 160, 330, 150, rx=4, fill='url(#woodV)', stroke=INK, stroke_width=3))
     b.append(rect(74, 172, 306, 100, fill='url(#nightSky)'))
@@ -274,10 +259,9 @@ def build(doc, fr):
     b.append(path('M566 40 q10 0 10 10 l0 6', fill='none', stroke=INK, stroke_width=2))
     b.append(path('M566 56 q10 -8 20 0 l-4 10 l-12 0 Z', fill='url(#brass)', stroke=INK, stroke_width=1.5))
     # the green station locker
-    b.append(safe_box(604, 172, 104, 150, 'url(#greenV)'))
-    b.append(rect(616, 186, 80, 24, rx=3, fill='#fffaf0', stroke=INK, stroke_width=1.5))
-    b.append(text(656, 203, 'LOCKER', size=13, fill=GREEN_D))
-    b.append(rect(636, 284, 40, 10, rx=3, fill=YELLOW, stroke=INK, stroke_width=1.5))
+    # its lock panel is the close-up's clip, drawn small over the top (ROOM_COPIES)
+    b.append(rect(604, 172, 104, 150, rx=6, fill='url(#greenV)', stroke=INK, stroke_width=2.5))
+    b.append(rect(612, 262, 88, 52, rx=4, fill='none', stroke=GREEN_D, stroke_width=2))
     b.append(shadow(656, 402, 60, 6, 0.35))
     b.append(vignette())
     doc.piece('room-p5', 800, 410, '\n'.join(b), cell=(0, 840))
@@ -287,6 +271,14 @@ def build(doc, fr):
         name = f'PimblyRoom_p{v}'
         syms[name] = svgsym(doc, f'room-p{v}')
         children.append({"symbol": name, "frames": [3, 4] if v == 1 else fr(f'p{v}')})
+    # The close-ups' own clips, small and untappable where the room draws them: the room
+    # shows what was opened, placed or taken (each clip restores itself from the flags).
+    # A target finds its row by its instance name, so a target's copy bears it too.
+    targets = {'PimblyRingToy': 'roundhit_mc', 'PimblyXylophone': 'stickhit_mc', 'PimblyJigsaw': 'piecehit_mc'}
+    for sym_, view, x, y, sx, sy in ROOM_COPIES:
+        copy = {"symbol": sym_, "frames": fr(view), "x": round(x, 2), "y": round(y, 2), "scaleX": round(sx, 4), "scaleY": round(sy, 4), "pointer": False}
+        if sym_ in targets: copy["name"] = targets[sym_]
+        children.append(copy)
     # pictures of the two items that lie in close-ups (hidden once taken)
     children.append({"symbol": "Item_round2", "name": "round2", "frames": fr('p2'), "x": 585, "y": 196, "scale": 0.6})
     children.append({"symbol": "Item_stick1", "name": "stick1", "frames": fr('p5'), "x": 302, "y": 222, "scale": 0.42, "rotation": 25})

@@ -152,18 +152,25 @@ def dollhouse(w=120, h=120, door_open=0.0):
     b.append(rect(w / 2 - 14, h * 0.12, 28, 22, rx=11, fill='#a8d4f0', stroke=INK, stroke_width=2))
     return '\n'.join(b)
 
-def cuckoo_clock(doors_open=False):
-    """The cuckoo clock, 0..100 x 0..140, pendulum and cones below."""
+def cuckoo_clock(doors_open=False, pendulum=True, numerals=False):
+    """The cuckoo clock, 0..100 x 0..140, pendulum and cones below; it shows three o'clock.
+    A close-up swings a pendulum of its own (pendulum=False) and can number the face."""
     b = [line(30, 120, 30, 190, stroke=INK, stroke_width=1.5), line(70, 120, 70, 175, stroke=INK, stroke_width=1.5),
-         ellipse(30, 200, 7, 13, fill='url(#darkWood)', stroke=INK, stroke_width=2), ellipse(70, 185, 7, 13, fill='url(#darkWood)', stroke=INK, stroke_width=2),
-         line(50, 120, 50, 160, stroke=BRASS_D, stroke_width=2.5), circle(50, 164, 8, fill='url(#brass)', stroke=INK, stroke_width=2),
-         poly([(-8, 44), (50, 0), (108, 44)], fill='url(#darkWood)', stroke=INK, stroke_width=2.5),
-         rect(4, 40, 92, 84, rx=3, fill='url(#woodV)', stroke=INK, stroke_width=2.5),
-         circle(50, 86, 24, fill='#fbf2dc', stroke=INK, stroke_width=2.5)]
+         ellipse(30, 200, 7, 13, fill='url(#darkWood)', stroke=INK, stroke_width=2), ellipse(70, 185, 7, 13, fill='url(#darkWood)', stroke=INK, stroke_width=2)]
+    if pendulum:
+        b += [line(50, 120, 50, 160, stroke=BRASS_D, stroke_width=2.5), circle(50, 164, 8, fill='url(#brass)', stroke=INK, stroke_width=2)]
+    b += [poly([(-8, 44), (50, 0), (108, 44)], fill='url(#darkWood)', stroke=INK, stroke_width=2.5),
+          rect(4, 40, 92, 84, rx=3, fill='url(#woodV)', stroke=INK, stroke_width=2.5),
+          circle(50, 86, 24, fill='#fbf2dc', stroke=INK, stroke_width=2.5)]
     for k in range(12):
         a = math.radians(k * 30)
         b.append(line(50 + 19 * math.cos(a), 86 + 19 * math.sin(a), 50 + 22 * math.cos(a), 86 + 22 * math.sin(a), stroke=INK, stroke_width=1.5))
-    b += [line(50, 86, 50, 70, stroke=INK, stroke_width=2.5, stroke_linecap='round'), line(50, 86, 62, 90, stroke=INK, stroke_width=2.5, stroke_linecap='round')]
+    if numerals:
+        for n, (dx, dy) in {12: (0, -12.5), 3: (13.5, 0), 6: (0, 13.5), 9: (-13.5, 0)}.items():
+            b.append(text(50 + dx, 86 + dy + 2.6, str(n), size=7, fill=INK))
+    # a long minute hand on 12, a short thick hour hand on 3
+    b += [line(50, 86, 50, 67, stroke=INK, stroke_width=2, stroke_linecap='round'), line(50, 86, 59, 86, stroke=INK, stroke_width=3.5, stroke_linecap='round'),
+          circle(50, 86, 2.2, fill=INK)]
     b.append(rect(38, 46, 24, 16, fill='#2a1608'))
     if not doors_open:
         b += [rect(38, 46, 12, 16, fill=GREEN_D, stroke=INK, stroke_width=1.5), rect(50, 46, 12, 16, fill=GREEN_D, stroke=INK, stroke_width=1.5)]

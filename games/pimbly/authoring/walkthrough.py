@@ -18,7 +18,7 @@ Workbench: tap the picture-block chest under the bench. Tap each block until it 
 Music corner: tap the child's drawing and count: 4 ducks, 6 stars, 3 boats, 5 balloons.
 Music corner: tap the blue safe and turn its dials to 4, 6, 3, 5 (duck, star, boat, balloon). Take the second piece.
 Paint corner: tap the colour chart. The marble board sorts red, blue, purple, green from the top row down, and every marble must leave its hole at least once.
-Toy shelves: tap the marble board. Tap a marble, then a glowing hole to move it. Sort the rows (the side pockets end up empty). Take the third piece.
+Toy shelves: tap the marble board. Tap a marble, then a glowing hole to move it. Sort the rows (the side pockets end up empty); a tick marks each marble that has moved, and leaving the board puts them all back. Take the third piece.
 Shop front: tap the jigsaw on the wall and drag the three pieces into their gaps. Take the card from behind the frame.
 
 2. THE WINDING KEY

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "classic/content.h"
 #include "classic/patterns/counter_lock.h"
 #include "classic/patterns/slide_puzzle.h"
 #include "classic/patterns/tile_swap_puzzle.h"
+#include "games/pimbly/pimbly_module.h"
+#include "platform/display/leaves.h"
 #include "tests/games/pimbly/pimbly_fixture.h"
 
 namespace eq::test {
@@ -148,13 +151,21 @@ TEST_F(PimblyGame, TheMarbleBoardCountsAMarbleOnlyOnceItHasMovedAndNeverInAPocke
   };
   move(14, 17);
   EXPECT_EQ(board->tokenAns("a14"), 0);  // a pocket carries no row
+  // A marble that has left its hole shows its tick, the others none.
+  auto ticked = [&](int ball) { return find<DisplayObject>("puzzle.a" + std::to_string(ball) + ".moved")->visible(); };
+  EXPECT_FALSE(ticked(1));
   move(1, 4);
   move(1, 3);
   EXPECT_EQ(board->tokenAns("a1"), 1);
+  EXPECT_TRUE(ticked(1));
+  EXPECT_TRUE(ticked(14));
+  EXPECT_FALSE(ticked(2));
 
+  // Leaving puts every marble back, unticked.
   enter("p16");
   enter("p11");
   board = find<SlidePuzzle>("puzzle");
+  EXPECT_FALSE(ticked(1));
   const size_t n = std::size(kColourSort);
   for (size_t i = 0; i + 1 < n; ++i) move(kColourSort[i][0], kColourSort[i][1]);
   // Every other marble sorted, the last one waiting in a side pocket: still shut.
@@ -217,7 +228,7 @@ TEST_F(PimblyGame, TheEndComesAgainAfterLeavingTheDoorAtTheLastMoment) {
   EXPECT_TRUE(find("playAgain")->visible());
 }
 
-TEST_F(PimblyGame, TheCuckooPlaysOnceAndThenOnlyShowsItsBird) {
+TEST_F(PimblyGame, TheCuckooPlaysOnceAndThenShowsItsLastFrame) {
   enter("p21");
   tap("cuckoo");
   EXPECT_TRUE(var().flag("can16Hitted"));
@@ -228,6 +239,30 @@ TEST_F(PimblyGame, TheCuckooPlaysOnceAndThenOnlyShowsItsBird) {
   EXPECT_EQ(find("cuckoo")->currentFrame(), 14);
   tap("cuckoo");
   EXPECT_FALSE(find("cuckoo")->isPlaying());
+}
+
+// Every toy the rooms draw with nothing to give answers a tap at its middle with its own
+// words (nothing of the room's, no hotspot nor copy of a clip, takes that tap), and the
+// room stays as it was.
+TEST_F(PimblyGame, EveryLookInTheRoomsAnswersATapWithItsWords) {
+  auto content = classic::parseClassicContent(pimbly::pimblyTablesJson(), "pimbly_tables.json");
+  ASSERT_TRUE(content) << content.error().message();
+  int looks = 0;
+  for (const auto& row : content->views) {
+    for (const auto& look : row.looks) {
+      SCOPED_TRACE(row.view + ": " + look.text);
+      enter(row.view);
+      rt().tap(Point{look.x + look.w / 2.0, look.y + look.h / 2.0});
+      EXPECT_EQ(view(), row.view);
+      auto* words = findByPath(game(), "lookMc.txt");
+      ASSERT_NE(words, nullptr);
+      EXPECT_TRUE(words->parent()->visible());
+      EXPECT_EQ(static_cast<TextField*>(words)->text(), look.text);
+      ++looks;
+    }
+  }
+  EXPECT_GE(looks, 10);
+  EXPECT_FALSE(var().flag("round2Taken"));
 }
 
 }  // namespace
