@@ -41,7 +41,9 @@ TEST(Occluders, HideOnlyWhatLiesUnderFromAbove) {
     EXPECT_EQ(occ.hide(c.area, c.order, out), c.hidden);
     EXPECT_EQ(areaOf(out), c.left);
     for (const Rect& r : out) {
-      if (c.hidden) EXPECT_FALSE(r.intersects(Rect::of(100, 100, 200, 200)));
+      if (c.hidden) {
+        EXPECT_FALSE(r.intersects(Rect::of(100, 100, 200, 200)));
+      }
     }
   }
 }
