@@ -249,16 +249,36 @@ std::vector<std::string> ClassicGame::nextViews(const std::string& label) {
     case ViewKind::Document: add(var().cframe.value_or(firstMainView())); break;
     case ViewKind::End: break;
   }
-  for (const StripItem& item : strip_->invArr) {
-    if (item.clip) {
-      if (const DocumentRow* doc = content_->documentFor(item.clip->name())) add(doc->view);
-    }
+  for (const DisplayObject* item : strip_->heldItems()) {
+    if (const DocumentRow* doc = content_->documentFor(item->name())) add(doc->view);
   }
   return out;
 }
 
+std::vector<std::string> ClassicGame::viewsAhead(const std::string& label) {
+  std::vector<std::string> out = nextViews(label);
+  for (size_t i = 0; i < out.size() && out.size() < kMaxViewsAhead; ++i) {
+    for (std::string& view : nextViews(out[i])) {
+      if (view != label && std::find(out.begin(), out.end(), view) == out.end()) out.push_back(std::move(view));
+    }
+  }
+  // The end screen comes once, after the last puzzle, whatever the way there: last.
+  for (const ViewRow& row : content_->views) {
+    if (row.kind == ViewKind::End && row.view != label && std::find(out.begin(), out.end(), row.view) == out.end())
+      out.push_back(row.view);
+  }
+  if (out.size() > kMaxViewsAhead) out.resize(kMaxViewsAhead);
+  return out;
+}
+
 void ClassicGame::prepareNext(const std::string& label) {
-  if (MovieContext* ctx = context()) ctx->services().prefetch.prepareFrames(*this, nextViews(label));
+  MovieContext* ctx = context();
+  if (!ctx) return;
+  // The view itself first: what waits on it off screen (the walkthrough's panels) is
+  // nearest of all; what it shows is made already.
+  std::vector<std::string> labels = viewsAhead(label);
+  if (!label.empty()) labels.insert(labels.begin(), label);
+  ctx->services().prefetch.prepareFrames(*this, labels);
 }
 
 void ClassicGame::armHotspots(const ViewRow& row) {

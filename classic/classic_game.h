@@ -81,6 +81,13 @@ class ClassicGame final : public Clip, public ClassicHost {
   // The views the player can reach from `label` in one step, nearest first: the main
   // views beside it, its close-ups, the way back, the documents of items in the strip.
   std::vector<std::string> nextViews(const std::string& label);
+  // Every view reachable from `label`, nearest first (one step, then two, ...), up to
+  // kMaxViewsAhead: the renderer makes ready as many as its budget holds, so a quick
+  // player a few taps on still finds the art made.
+  std::vector<std::string> viewsAhead(const std::string& label);
+  static constexpr size_t kMaxViewsAhead = 48;
+  // Tells the renderer again what the current view leads to (the strip gained an item).
+  void prepareAhead() { prepareNext(currentLabel()); }
 
   // --- fields -----------------------------------------------------------------------
   double soundStatus = 1;            // 1 sound on, 0 off

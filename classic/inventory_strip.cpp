@@ -126,6 +126,17 @@ void InventoryStrip::taken_fun(Event& e) {
   item->unbind(EventType::Press, this, &InventoryStrip::taken_fun);
   v.setFlag(item->name() + "Taken");
   inv_fun(*item);
+  game_.prepareAhead();  // a document item opens a view of its own
+}
+
+std::vector<const DisplayObject*> InventoryStrip::heldItems() const {
+  std::vector<const DisplayObject*> out;
+  for (const auto* list : {&invArr, &flying_}) {
+    for (const StripItem& item : *list) {
+      if (const DisplayObject* c = item.clip.get()) out.push_back(c);
+    }
+  }
+  return out;
 }
 
 void InventoryStrip::slideHome(StripItem& item) {

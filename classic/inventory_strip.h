@@ -69,6 +69,8 @@ class InventoryStrip final : public Tracked {
 
   DisplayObject* invMc() const;
   DisplayObject* invMc1() const;  // the row
+  // The items in the strip and those flying into it.
+  std::vector<const DisplayObject*> heldItems() const;
 
   // --- fields -----------------------------------------------------------------
   std::vector<StripItem> invArr;  // oldest first

@@ -1,6 +1,10 @@
-// Art that draws slowly: element `opacity` on a single shape. The SVG library draws such
-// a shape into a layer of its own, as big as the whole picture being made, and composites
-// it; `fill-opacity` and `stroke-opacity` look the same on one shape and cost nothing.
+// Art that draws slowly, each with what to write instead:
+// - element `opacity` on a single shape: the SVG library draws such a shape into a layer
+//   of its own, as big as the whole picture being made, and composites it;
+//   `fill-opacity` and `stroke-opacity` look the same on one shape and cost nothing;
+// - a <pattern>: filled tile by tile, about ten times slower than the same repeats drawn
+//   out wherever a tile is not a whole number of pixels (most screen sizes);
+// - a <filter>: drawn through offscreen layers of the filtered element.
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -50,8 +54,8 @@ struct Element {
 
 }  // namespace
 
-std::vector<ShapeOpacity> shapesWithOpacity(std::string_view svg) {
-  std::vector<ShapeOpacity> out;
+std::vector<CostlyArt> costlyArt(std::string_view svg) {
+  std::vector<CostlyArt> out;
   std::vector<Element> open;
   int line = 1;
   size_t i = 0;
@@ -119,6 +123,7 @@ std::vector<ShapeOpacity> shapesWithOpacity(std::string_view svg) {
       else if (name == "style" && e.opacity.empty()) e.opacity = styleOpacity(value);
     }
     i = j < svg.size() ? j + 1 : j;
+    if (e.tag == "pattern" || e.tag == "filter") out.push_back({e.line, e.tag, e.id, ""});
     if (!open.empty()) open.back().hasChildren = true;
     if (selfClosing) finish(e);
     else open.push_back(std::move(e));
@@ -136,12 +141,20 @@ void Checker::checkArt() {
     if (!in) continue;  // a missing document is reported where the art is drawn
     std::ostringstream text;
     text << in.rdbuf();
-    for (const ShapeOpacity& s : shapesWithOpacity(text.str())) {
-      std::string what = "<" + s.tag + (s.id.empty() ? "" : " id=\"" + s.id + "\"") + "> has opacity=\"" + s.opacity +
-                         "\", which the SVG library composites through a layer as big as the whole picture";
-      warning(file, "line " + std::to_string(s.line), "", what,
-              "write fill-opacity=\"" + s.opacity + "\" (and stroke-opacity=\"" + s.opacity +
-                  "\" if it has a stroke, times any it has already) instead; on one shape it looks the same");
+    for (const CostlyArt& s : costlyArt(text.str())) {
+      const std::string element = "<" + s.tag + (s.id.empty() ? "" : " id=\"" + s.id + "\"") + ">";
+      const std::string place = "line " + std::to_string(s.line);
+      if (s.tag == "pattern") {
+        warning(file, place, "", element + " fills by tiles, which the SVG library draws about ten times slower than shapes wherever a tile is not a whole number of pixels",
+                "draw the repeats out as shapes (one path for all of them), or show the one piece it cuts out through a clipPath");
+      } else if (s.tag == "filter") {
+        warning(file, place, "", element + " is drawn through offscreen layers as big as the element it filters, each time the art is rasterised",
+                "give the piece the movie's filters (glow, blur) instead: the app applies them to the cached raster");
+      } else {
+        warning(file, place, "", element + " has opacity=\"" + s.opacity + "\", which the SVG library composites through a layer as big as the whole picture",
+                "write fill-opacity=\"" + s.opacity + "\" (and stroke-opacity=\"" + s.opacity +
+                    "\" if it has a stroke, times any it has already) instead; on one shape it looks the same");
+      }
     }
   }
 }

@@ -9,13 +9,14 @@
 
 namespace eq::tools::detail {
 
-// A shape in an SVG document that carries element opacity (other than 1).
-struct ShapeOpacity {
+// What in an SVG document draws slowly: a single shape (no child elements) with element
+// opacity other than 1 (as an attribute or in `style`; `opacity` holds it), a <pattern>
+// or a <filter> (`opacity` empty).
+struct CostlyArt {
   int line = 0;
   std::string tag, id, opacity;
 };
-// Single shapes (no child elements) with `opacity`, as an attribute or in `style`.
-std::vector<ShapeOpacity> shapesWithOpacity(std::string_view svg);
+std::vector<CostlyArt> costlyArt(std::string_view svg);
 
 class Checker {
  public:

@@ -6,12 +6,13 @@
 // and a render repaints the union of old and new bounds of changed pieces. Static art is
 // rasterised once per output size and reused, within a memory budget of a few screenfuls.
 //
-// Working ahead: prepare() hands the renderer the art the player can reach next (the
-// engines know it: neighbouring views, close-ups, documents; they give it through
-// ArtPrefetch, platform/movie/art_prefetch.h). A renderer that can work ahead makes it
-// ready while the screen is still (the Cairo renderer on a worker thread that is given
-// only the immutable art and sizes), so a first visit finds it done; one that cannot
-// ignores it. Art neither shown nor prepared is what a renderer drops first.
+// Working ahead: prepare() hands the renderer the art the player can reach next, nearest
+// first (the engines know it: neighbouring views, close-ups, documents, and the views
+// they lead to in turn; they give it through ArtPrefetch, platform/movie/art_prefetch.h).
+// A renderer that can work ahead makes it ready while the screen is still (the Cairo
+// renderer on a worker thread that is given only the immutable art and sizes), so a first
+// visit finds it done; one that cannot ignores it. A renderer makes as much of the list as
+// its budget holds. Art neither shown nor prepared is what a renderer drops first.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -42,7 +43,7 @@ struct RenderStats {
   int cacheMisses = 0;     // rasters made this frame
   int liveDraws = 0;       // pieces drawn as vectors or scaled from a raster (animating scale or rotation)
   size_t cacheBytes = 0;   // pixels held by all raster caches
-  size_t cacheBudget = 0;  // what the rasters of leaf art may hold
+  size_t cacheBudget = 0;  // what the rasters of leaf art not on screen may hold
   int damageRects = 0;
   int prepared = 0;        // pieces drawn from rasters made ahead of time (prepare) or kept packed
 };
@@ -86,7 +87,8 @@ std::unique_ptr<Renderer> makeCairoRenderer();
 
 // Every renderer's rasters of leaf art may hold this many screenfuls of the output, and at
 // least kMinRasterBudget bytes: enough for a view, what lies under it and the views next
-// to it, and small enough for a phone's memory at its own pixel density.
+// to it, and small enough for a phone's memory at its own pixel density. (The Cairo
+// renderer keeps what the screen shows whatever it takes, and the rest within half of it.)
 constexpr double kRasterBudgetScreens = 4;
 constexpr size_t kMinRasterBudget = size_t{16} << 20;
 size_t rasterBudgetFor(int width, int height);

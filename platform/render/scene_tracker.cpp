@@ -152,6 +152,7 @@ void collectMasks(const DisplayObject& o, std::unordered_set<const DisplayObject
 
 void SceneTracker::update(const Stage& stage, int outWidth, int outHeight, bool full) {
   ++frame_;
+  order_ = 0;
   outW_ = outWidth, outH_ = outHeight;
   damage_.reset(outWidth, outHeight);
   double sw = stage.stageWidth() > 0 ? stage.stageWidth() : outWidth;
@@ -200,12 +201,16 @@ void SceneTracker::walk(const DisplayObject& o, const Ctx& parent) {
     if (!saneMatrix(mm)) return;
     c.clip = c.clip.intersected(roundOut(mm.apply(mask->localBounds())).inflated(1));
     c.sig = hashMatrix(hashMix(hashMix(c.sig, ptrBits(mask)), contentSignature(*mask)), mm);
+    c.masked = true;
   }
 
   Record& r = records_[&o];  // references survive rehashing
   bool fresh = r.seenFrame == 0;
   r.seenFrame = frame_;
   r.prevSubtree = r.subtree;
+  r.order = ++order_;
+  r.plain = !c.masked && c.alpha >= 1;
+  r.device = Rect{};
 
   if (!o.filters().empty()) {
     // One unit: rendered offscreen, filtered, and cached as a whole.
@@ -218,8 +223,10 @@ void SceneTracker::walk(const DisplayObject& o, const Ctx& parent) {
     for (int64_t v : {lk.a, lk.b, lk.c, lk.d}) sig = hashMix(sig, static_cast<uint64_t>(v));
     r.cached = true;
     r.tiled = false;
+    r.plain = false;  // what its filters make is not known here
     setUnit(r, p.device().intersected(c.clip), sig);
     r.subtree = r.unit;
+    r.orderEnd = r.order;
     r.children.clear();
     return;
   }
@@ -240,6 +247,7 @@ void SceneTracker::walk(const DisplayObject& o, const Ctx& parent) {
     for (int64_t v : {lk.a, lk.b, lk.c, lk.d}) sig = hashMix(sig, static_cast<uint64_t>(v));
     r.cached = cached;
     r.tiled = cached && !fits;
+    if (cached) r.device = p.device();
     setUnit(r, bounds.intersected(c.clip), sig);
   } else {
     setUnit(r, Rect{}, 0);
@@ -257,6 +265,7 @@ void SceneTracker::walk(const DisplayObject& o, const Ctx& parent) {
     drawn.push_back(child);
     r.subtree = r.subtree.united(it->second.subtree);
   }
+  r.orderEnd = order_;
   if (drawn != r.children) {
     checkOrder(r.children, drawn);
     r.children = std::move(drawn);

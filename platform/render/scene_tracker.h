@@ -63,6 +63,10 @@ class SceneTracker {
     Rect prevSubtree;
     bool cached = false;  // own content drawn from a raster this frame
     bool tiled = false;   // ... from several: too big for one (only with setTiling)
+    bool plain = false;   // at full alpha with no mask above: its opaque pixels hide what lies under
+    Rect device;          // a cached piece's raster placed on the output, before clipping
+    uint32_t order = 0;     // paint order of its own content in the last walk (from 1)
+    uint32_t orderEnd = 0;  // ... of the last piece painted in its subtree
     LinearKey lastLinear;
     int stableFrames = 0;
     uint64_t seenFrame = 0;
@@ -102,6 +106,7 @@ class SceneTracker {
     double alpha = 1;
     Rect clip;
     uint64_t sig = 0;
+    bool masked = false;
   };
   void walk(const DisplayObject& o, const Ctx& parent);
   void setUnit(Record& r, const Rect& bounds, uint64_t sig);
@@ -113,6 +118,7 @@ class SceneTracker {
   DamageRegion damage_;
   Matrix device_;
   uint64_t frame_ = 0;
+  uint32_t order_ = 0;
   int outW_ = 0, outH_ = 0;
   bool tiling_ = false;
 };

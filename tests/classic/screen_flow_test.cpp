@@ -70,6 +70,23 @@ TEST_F(MiniGame, EachViewTellsTheRendererWhatItLeadsTo) {
   rt_->rt().prefetch().setSink(nullptr);
 }
 
+TEST_F(MiniGame, WhatLiesAheadIsListedNearestFirstAndTakingADocumentAddsIt) {
+  using Views = std::vector<std::string>;
+  // One step, then the views those lead to, then the end screen.
+  EXPECT_EQ(game().viewsAhead("p1"), (Views{"p2", "p6", "p7", "p8", "p9", "gover"}));
+  EXPECT_EQ(game().viewsAhead("p9"), (Views{"p2", "p1", "p8", "p6", "p7", "gover"}));
+  EXPECT_EQ(game().viewsAhead("p8"), Views{"gover"});
+  play();
+  tap("hit1");
+  ASSERT_EQ(view(), "p6");
+  int asked = 0;
+  rt_->rt().prefetch().setSink([&](std::vector<ArtToPrepare>) { ++asked; });
+  tap("paper1");  // still flying into the strip: its document is ahead already
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(game().viewsAhead("p6"), (Views{"p1", "p30", "p2", "p7", "p8", "p9", "gover"}));
+  rt_->rt().prefetch().setSink(nullptr);
+}
+
 TEST_F(MiniGame, PauseStopsTheClockAndTheSound) {
   play();
   wait(2000);

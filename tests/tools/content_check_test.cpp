@@ -70,7 +70,7 @@ TEST(ContentCheck, TheIntactFixtureHasNoProblems) {
   EXPECT_TRUE(problems.empty()) << listed(problems);
 }
 
-TEST(ContentCheck, OpacityOnASingleShapeIsAWarningNamingTheAttributeToUse) {
+TEST(ContentCheck, CostlyArtIsAWarningNamingWhatToWriteInstead) {
   Game g = fixture();
   g.movie["svg"] = {{"deco", "deco.svg"}};
   g.movie["symbols"]["Deco"] = {{"type", "svg"}, {"doc", "deco"}, {"bounds", {0, 0, 40, 40}}};
@@ -83,6 +83,8 @@ TEST(ContentCheck, OpacityOnASingleShapeIsAWarningNamingTheAttributeToUse) {
       "  <rect width=\"4\" height=\"4\" opacity=\"1\"/>\n"
       "  <!-- <rect width=\"4\" height=\"4\" opacity=\"0.2\"/> -->\n"
       "  <linearGradient id=\"g\"><stop offset=\"0\" stop-opacity=\"0.5\"/></linearGradient>\n"
+      "  <pattern id=\"bricks\" width=\"8\" height=\"8\"><rect width=\"4\" height=\"4\"/></pattern>\n"  // line 9
+      "  <filter id=\"soft\"><feGaussianBlur stdDeviation=\"2\"/></filter>\n"                       // line 10
       "</svg>\n";
   auto problems = validate(g, "opacity", {{"deco.svg", svg}});
   EXPECT_FALSE(hasErrors(problems)) << listed(problems);
@@ -90,11 +92,15 @@ TEST(ContentCheck, OpacityOnASingleShapeIsAWarningNamingTheAttributeToUse) {
   for (const auto& p : problems) {
     if (p.file.ends_with("deco.svg")) art.push_back(p.place + " | " + p.what + " | " + p.fix);
   }
-  ASSERT_EQ(art.size(), 2u) << listed(problems);
+  ASSERT_EQ(art.size(), 4u) << listed(problems);
   EXPECT_NE(art[0].find("line 2 | <rect id=\"shade\"> has opacity=\"0.5\""), std::string::npos) << art[0];
   EXPECT_NE(art[0].find("fill-opacity=\"0.5\""), std::string::npos) << art[0];
   EXPECT_NE(art[1].find("line 4 | <circle> has opacity=\"0.3\""), std::string::npos) << art[1];
   EXPECT_NE(art[1].find("stroke-opacity=\"0.3\""), std::string::npos) << art[1];
+  EXPECT_NE(art[2].find("line 9 | <pattern id=\"bricks\"> fills by tiles"), std::string::npos) << art[2];
+  EXPECT_NE(art[2].find("draw the repeats out as shapes"), std::string::npos) << art[2];
+  EXPECT_NE(art[3].find("line 10 | <filter id=\"soft\">"), std::string::npos) << art[3];
+  EXPECT_NE(art[3].find("the movie's filters"), std::string::npos) << art[3];
 }
 
 // A room may show a close-up's clip small, as a picture of its state: a copy that takes no

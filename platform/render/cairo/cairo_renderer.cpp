@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/log.h"
 #include "platform/display/leaves.h"
 #include "platform/display/stage.h"
 #include "platform/render/box_blur.h"
@@ -35,8 +36,15 @@ std::shared_ptr<const void> pinOf(const Graphic& g) {
 }
 
 constexpr int kTile = SceneTracker::kTileSize;
+// Rasters this big made while a frame waits are worth a debug line.
+constexpr int kLoggedPixels = 256 * 256;
+// Rasters of at least this share of a screenful take their pixels from kept buffers.
+constexpr size_t kBufferedShare = 4;
 // A scaling piece is drawn from a raster at most this much smaller than it is.
 constexpr double kMaxBlowUp = 2;
+// What the screen shows is kept whatever it takes; the rasters of leaf art not on screen
+// (made ahead, the way back, packed mostly) live within this share of the common budget.
+constexpr size_t kAsideShare = 2;
 
 double scaleOf(const Matrix& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
 
@@ -89,7 +97,9 @@ void CairoRenderer::setOutputSize(int w, int h) {
   frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   width_ = w, height_ = h;
   dropCaches();
-  rasters_.setBudget(rasterBudgetFor(w, h));
+  rasters_.setBudget(rasterBudgetFor(w, h) / kAsideShare);
+  rasters_.buffers().release();  // sized for the old output
+  rasters_.buffers().setMinBytes(rasterBytes(w, h) / kBufferedShare);
   needFull_ = true;
 }
 
@@ -132,6 +142,7 @@ bool CairoRenderer::render(const Stage& stage) {
 
   stats_ = RenderStats{};
   takePrepared();
+  findOccluders();
   const DamageRegion& damage = tracker_.damage();
   lastDamage_ = damage.bounds();
   lastDamageRects_ = damage.rects();
@@ -156,7 +167,7 @@ bool CairoRenderer::render(const Stage& stage) {
   planPrefetch();  // first: a view just left may be the way back, kept by the new plan
   trimCache();
   stats_.prepared += rasters_.takeUnpacked();
-  stats_.cacheBytes = rasters_.bytes();
+  stats_.cacheBytes = rasters_.bytes() + rasters_.buffers().keptBytes();
   for (const auto& [o, e] : filtered_) {
     for (cairo_surface_t* s : {e.content, e.result}) {
       if (s) stats_.cacheBytes += static_cast<size_t>(cairo_image_surface_get_stride(s)) * cairo_image_surface_get_height(s);
@@ -165,12 +176,47 @@ bool CairoRenderer::render(const Stage& stage) {
   return true;
 }
 
+void CairoRenderer::findOccluders() {
+  occluders_.clear();
+  for (const auto& [o, rec] : tracker_.records()) {
+    if (!rec.plain || !rec.cached || rec.tiled || rec.device.empty || !hasOwnArt(*o)) continue;
+    Rect opaque = rasters_.opaqueArea(keyOf(*o, rec.lastLinear));
+    if (opaque.empty) continue;
+    occluders_.add(rec.order, Rect::of(rec.device.x + opaque.x, rec.device.y + opaque.y, opaque.w, opaque.h).intersected(rec.unit));
+  }
+  occluders_.finish();
+}
+
+CairoRenderer::Shown CairoRenderer::shownPart(const Rect& area, uint32_t order) {
+  visible_.clear();
+  bool hidden = false;
+  for (const Rect& d : tracker_.damage().rects()) {
+    Rect part = d.intersected(area);
+    if (part.empty) continue;
+    if (occluders_.hide(part, order, fragments_)) {
+      hidden = true;
+      visible_.insert(visible_.end(), fragments_.begin(), fragments_.end());
+    } else {
+      visible_.push_back(part);
+    }
+  }
+  if (visible_.empty()) return Shown::None;
+  return hidden ? Shown::Part : Shown::All;
+}
+
+void CairoRenderer::clipToVisible(cairo_t* cr) const {
+  cairo_identity_matrix(cr);
+  for (const Rect& r : visible_) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+  cairo_clip(cr);
+}
+
 void CairoRenderer::paintNode(const DisplayObject& o, const PaintCtx& pc, bool maskRoot) {
   if (!maskRoot && !drawsAt(o, tracker_.masks())) return;
   const SceneTracker::Record* rec = nullptr;
   if (pc.main) {
     rec = tracker_.record(&o);
     if (!rec || !tracker_.damage().intersects(rec->subtree)) return;
+    if (!occluders_.empty() && shownPart(rec->subtree, rec->orderEnd) == Shown::None) return;
   }
   const Matrix m = pc.m * o.localMatrix();
   const double alpha = pc.alpha * o.alpha();
@@ -261,23 +307,32 @@ void CairoRenderer::paintLeaf(const DisplayObject& o, const Matrix& m, double al
   if (!drawable(m)) return;
   cairo_t* cr = pc.cr;
   const Rect own = o.contentBounds();
-  if (rec && rec->cached) {
+  Shown shown = Shown::All;
+  if (rec) {
     if (!tracker_.damage().intersects(rec->unit)) return;
-    if (rec->tiled) return paintTiles(o, m, alpha, pc, *rec);
-    CachedPlacement p = cachedPlacement(m, own);
-    cairo_surface_t* raster = rasterFor(o, m, p, -1);
-    ++stats_.piecesDrawn;
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, raster, p.originX + p.surface.x, p.originY + p.surface.y);
-    cairo_paint_with_alpha(cr, alpha);
+    if (!occluders_.empty() && (shown = shownPart(rec->unit, rec->order)) == Shown::None) return;
+  }
+  if (rec && rec->cached) {
+    if (shown == Shown::Part) cairo_save(cr), clipToVisible(cr);
+    if (rec->tiled) {
+      paintTiles(o, m, alpha, pc, *rec);
+    } else {
+      CachedPlacement p = cachedPlacement(m, own);
+      cairo_surface_t* raster = rasterFor(o, m, p, -1);
+      ++stats_.piecesDrawn;
+      cairo_identity_matrix(cr);
+      cairo_set_source_surface(cr, raster, p.originX + p.surface.x, p.originY + p.surface.y);
+      cairo_paint_with_alpha(cr, alpha);
+    }
+    if (shown == Shown::Part) cairo_restore(cr);
     return;
   }
   Rect bounds = rec ? rec->unit : livePlacement(m, own);
-  if (rec && !tracker_.damage().intersects(bounds)) return;
   ++stats_.piecesDrawn;
   ++stats_.liveDraws;
-  if (rec && paintScaled(o, m, alpha, pc, bounds)) return;
   cairo_save(cr);
+  if (shown == Shown::Part) clipToVisible(cr);
+  if (rec && paintScaled(o, m, alpha, pc, bounds)) return (void)cairo_restore(cr);
   clipTo(cr, bounds);  // damage tracking relies on nothing landing outside the bounds
   cairo_matrix_t cm = toCairo(m);
   cairo_set_matrix(cr, &cm);
@@ -304,7 +359,7 @@ cairo_surface_t* CairoRenderer::rasterFor(const DisplayObject& o, const Matrix& 
     x0 = static_cast<int>(tile & 0xffffffff) * kTile, y0 = static_cast<int>(tile >> 32) * kTile;
     w = std::min(kTile, w - x0), h = std::min(kTile, h - y0);
   }
-  cairo_surface_t* raster = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_surface_t* raster = rasters_.buffers().surface(w, h, true);
   cairo_t* rc = cairo_create(raster);
   Matrix rm = p.rasterMatrix(m);
   rm.tx -= x0, rm.ty -= y0;
@@ -313,8 +368,13 @@ cairo_surface_t* CairoRenderer::rasterFor(const DisplayObject& o, const Matrix& 
   drawArt(rc, o);
   cairo_destroy(rc);
   std::shared_ptr<const void> pin = o.kind() == ObjectKind::Graphic ? pinOf(static_cast<const Graphic&>(o)) : nullptr;
-  rasters_.put(key, raster, std::move(pin), frameNo_);
+  rasters_.put(key, raster, std::move(pin), frameNo_, tile < 0 ? findOpaqueArea(raster) : Rect{});
   if (worker_ && tile < 0) worker_->forget(key);  // made here after all
+  if (tile < 0 && w * h >= kLoggedPixels && Log::level() <= LogLevel::Debug) {
+    const SvgArt* svg = o.kind() == ObjectKind::Graphic ? static_cast<const Graphic&>(o).svg() : nullptr;
+    logDebug("render: ", svg ? svg->elementId : std::string(o.kind() == ObjectKind::Text ? "a text" : "a shape"), " (", w,
+             "x", h, ") rasterised on the frame, not ready ahead");
+  }
   return raster;
 }
 

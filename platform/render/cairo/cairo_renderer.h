@@ -10,10 +10,13 @@
 //     and only settles into a raster of its own when it holds still;
 //   - filtered objects keep their offscreen content and filtered result per object, so a
 //     moving blurred or glowing object is only blitted, and a changed glow reuses the content;
-//   - a rectangular mask is a clip, not a layer.
-// The rasters of leaf art live within a budget of a few screenfuls. Art the engines say
-// comes next (prepare) is rasterised on a worker thread while the screen is still, and
-// kept over anything else not on screen (raster_prefetch.cpp).
+//   - a rectangular mask is a clip, not a layer;
+//   - what an opaque piece above hides is not painted (the hidden launcher under a game,
+//     the view under a panel): the rasters keep their largest opaque rectangle.
+// The rasters the screen shows are kept; the others live within a budget of two
+// screenfuls, packed mostly. Art the engines say comes next (prepare, nearest first) is
+// rasterised on a worker thread while the screen is still, as much as the budget holds,
+// and kept over anything else not on screen (raster_prefetch.cpp).
 #include <cairo.h>
 
 #include <memory>
@@ -25,6 +28,7 @@
 #include "platform/render/cairo/shape_painter.h"
 #include "platform/render/cairo/svg_library.h"
 #include "platform/render/cairo/text_painter.h"
+#include "platform/render/occlusion.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_tracker.h"
 
@@ -85,6 +89,14 @@ class CairoRenderer final : public Renderer {
                                  const PaintCtx& pc);
   void drawArt(cairo_t* cr, const DisplayObject& o);
   void dropCaches();
+  // The plain pieces on screen whose rasters are opaque over a large area, by paint order.
+  void findOccluders();
+  // What of `area` (a piece, or a subtree, painted up to `order`) shows in the damaged
+  // area once the opaque pieces above it are painted: nothing, all of it, or the parts in
+  // visible_ (the caller clips to them: clipToVisible).
+  enum class Shown { None, All, Part };
+  Shown shownPart(const Rect& area, uint32_t order);
+  void clipToVisible(cairo_t* cr) const;
   // The cache key of a leaf's own art drawn with a matrix of linear part `linear`.
   static RasterKey keyOf(const DisplayObject& o, const LinearKey& linear);
 
@@ -93,8 +105,13 @@ class CairoRenderer final : public Renderer {
   void planPrefetch();
   // Takes the worker's finished rasters into the cache.
   void takePrepared();
-  // Rasters of pieces the tracker drew from the cache in its last walk (tiles left out).
-  RasterKeySet keysOnScreen() const;
+  // Rasters of the pieces the tracker drew from the cache in its last walk (tiles left
+  // out), and the bytes they hold.
+  struct OnScreen {
+    RasterKeySet keys;
+    size_t bytes = 0;
+  };
+  OnScreen onScreen() const;
   void trimCache();
 
   std::shared_ptr<SvgLibrary> svg_;
@@ -102,10 +119,16 @@ class CairoRenderer final : public Renderer {
   ShapePainter shapes_;
   RasterCache rasters_;
   SceneTracker tracker_;
+  Occluders occluders_;
+  std::vector<Rect> visible_, fragments_;
   std::unordered_map<const DisplayObject*, FilterEntry> filtered_;
   std::vector<ArtToPrepare> hints_;
   RasterKeySet wanted_;  // rasters the prepared list keeps, within the budget
   bool planDirty_ = false;
+  struct PackedSoFar {
+    int count = 0;
+    size_t raw = 0, packed = 0;
+  } packs_;  // what packing took, to reckon what the plan's rasters will hold
   std::unique_ptr<RasterWorker> worker_;  // made with the first job
 
   cairo_surface_t* frame_ = nullptr;

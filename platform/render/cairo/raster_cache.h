@@ -15,6 +15,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/render/cairo/raster_buffers.h"
 #include "platform/render/scene_tracker.h"
 
 namespace eq {
@@ -36,6 +37,10 @@ using RasterKeySet = std::unordered_set<RasterKey, RasterKeyHash>;
 // Bytes of a w x h ARGB32 raster as cairo lays it out.
 size_t rasterBytes(int width, int height);
 
+// A large rectangle of the raster where every pixel is opaque (in its pixels; empty when
+// there is none worth knowing). Reads the pixels once; any thread.
+Rect findOpaqueArea(cairo_surface_t* raster);
+
 class RasterCache {
  public:
   // Until an output size gives the real one.
@@ -49,15 +54,21 @@ class RasterCache {
   // The live raster, unpacking a packed one; null when there is none.
   cairo_surface_t* find(const RasterKey& key, uint64_t frame);
   bool contains(const RasterKey& key) const { return entries_.count(key) != 0; }
+  bool isPacked(const RasterKey& key) const;
+  // What an entry holds, live or packed; 0 when there is none.
+  size_t heldBytes(const RasterKey& key) const;
   // The surface of a live entry (null when packed or missing), without touching it.
   cairo_surface_t* liveSurface(const RasterKey& key) const;
   // The whole-piece raster of `art` whose linear scale is nearest `scale` (preferring one
   // at least as big), with the linear part it was made for; null when there is none.
   cairo_surface_t* nearest(const void* art, double scale, LinearKey& madeFor) const;
-  // Takes ownership of the surface.
-  void put(const RasterKey& key, cairo_surface_t* surface, std::shared_ptr<const void> pin, uint64_t frame);
+  // Takes ownership of the surface. `opaque`: findOpaqueArea of it.
+  void put(const RasterKey& key, cairo_surface_t* surface, std::shared_ptr<const void> pin, uint64_t frame,
+           const Rect& opaque);
   void putPacked(const RasterKey& key, std::vector<uint8_t> packed, int width, int height,
-                 std::shared_ptr<const void> pin, uint64_t frame);
+                 std::shared_ptr<const void> pin, uint64_t frame, const Rect& opaque);
+  // The opaque area of a held raster, live or packed (in its pixels; empty if none).
+  Rect opaqueArea(const RasterKey& key) const;
   // Swaps a live entry for its packed bytes, if it still holds `surface`.
   void pack(const RasterKey& key, cairo_surface_t* surface, std::vector<uint8_t> packed);
   // Rasters unpacked by find() since the last call.
@@ -70,12 +81,15 @@ class RasterCache {
   size_t size() const { return entries_.size(); }
   size_t budget() const { return budget_; }
   void setBudget(size_t bytes) { budget_ = bytes; }
+  // Where big rasters, unpacked or made, take their pixels from.
+  RasterBuffers& buffers() { return *buffers_; }
 
  private:
   struct Entry {
     cairo_surface_t* surface = nullptr;  // live, or
     std::vector<uint8_t> packed;         // packed
     int width = 0, height = 0;
+    Rect opaque;
     std::shared_ptr<const void> pin;
     size_t bytes = 0;
     uint64_t lastUsed = 0;
@@ -85,6 +99,7 @@ class RasterCache {
   size_t bytes_ = 0;
   int unpacked_ = 0;
   size_t budget_ = kDefaultBudget;
+  std::shared_ptr<RasterBuffers> buffers_ = RasterBuffers::make();
 };
 
 }  // namespace eq

@@ -12,7 +12,9 @@ namespace eq {
 // Reads the raster's pixels only (no cairo call that changes it), so the main thread may
 // draw from it meanwhile; it must have been flushed since it was last drawn into.
 std::vector<uint8_t> packRaster(cairo_surface_t* raster);
-// A new w x h raster, or null when the bytes do not unpack to one.
-cairo_surface_t* unpackRaster(const std::vector<uint8_t>& packed, int width, int height);
+class RasterBuffers;
+// A new w x h raster (its pixels from `buffers` when given), or null when the bytes do
+// not unpack to one.
+cairo_surface_t* unpackRaster(const std::vector<uint8_t>& packed, int width, int height, RasterBuffers* buffers = nullptr);
 
 }  // namespace eq

@@ -77,7 +77,7 @@ void RasterWorker::run() {
     queue_.pop_front();
     busy_ = true;
     lock.unlock();
-    Done done{job.key, {}, job.width, job.height, nullptr, job.packOnly};
+    Done done{job.key, {}, job.width, job.height, Rect{}, nullptr, job.packOnly};
     if (job.packOnly) {
       done.packed = packRaster(job.packOnly);
     } else {
@@ -96,6 +96,7 @@ void RasterWorker::run() {
       }
       cairo_destroy(cr);
       cairo_surface_flush(s);
+      done.opaque = findOpaqueArea(s);
       done.packed = packRaster(s);
       cairo_surface_destroy(s);
     }

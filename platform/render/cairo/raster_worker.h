@@ -35,6 +35,7 @@ class RasterWorker {
     RasterKey key;
     std::vector<uint8_t> packed;
     int width = 0, height = 0;
+    Rect opaque;  // findOpaqueArea of a made raster
     std::shared_ptr<const void> pin;
     cairo_surface_t* packedFrom = nullptr;  // a pack job's raster; the taker drops the reference
   };

@@ -7,26 +7,7 @@
 namespace eq::test {
 namespace {
 
-class Redraw : public RenderTest {
- protected:
-  // Renders the same stage with a new renderer and compares every pixel with ours.
-  void expectSameAsFreshRender(int w, int h, int tolerance = 0) {
-    auto fresh = makeCairoRenderer();
-    fresh->setOutputSize(w, h);
-    fresh->render(stage_);
-    PixelView a = renderer_->pixels(), b = fresh->pixels();
-    int bad = 0;
-    for (int y = 0; y < h && bad < 5; ++y) {
-      for (int x = 0; x < w && bad < 5; ++x) {
-        Rgba pa = pixelAt(a, x, y), pb = pixelAt(b, x, y);
-        if (!near(pa, pb.r, pb.g, pb.b, tolerance)) {
-          ADD_FAILURE() << "at " << x << "," << y << ": incremental " << pa << " fresh " << pb;
-          ++bad;
-        }
-      }
-    }
-  }
-};
+using Redraw = RenderTest;
 
 TEST_F(Redraw, UnchangedStageSkipsTheFrame) {
   addRect(stage_, 10, 10, 10, 10, kRed);
@@ -97,7 +78,7 @@ TEST_F(Redraw, ChangesBeyondTheLeafStillRedraw) {
     SCOPED_TRACE(what);
     step();
     renderer_->render(stage_);
-    expectSameAsFreshRender(150, 120);
+    expectLikeFreshRender(150, 120);
   }
 }
 
@@ -113,7 +94,7 @@ TEST_F(Redraw, AnimatedScaleDrawsLiveThenSettlesIntoTheCache) {
   stage_.childAt(1)->setX(1);  // the scale held for a frame: back to a raster
   renderer_->render(stage_);
   EXPECT_EQ(renderer_->stats().liveDraws, 0);
-  expectSameAsFreshRender(100, 100, 2);
+  expectLikeFreshRender(100, 100, 2);
 }
 
 TEST_F(Redraw, StaticArtIsRasterisedOnceAndReusedWhileMoving) {
@@ -141,7 +122,7 @@ TEST_F(Redraw, FilteredObjectKeepsItsContentWhileMovingOrChangingTheGlow) {
   g->setFilters({glow});
   renderer_->render(stage_);
   EXPECT_EQ(renderer_->stats().cacheMisses, 0);
-  expectSameAsFreshRender(100, 100);
+  expectLikeFreshRender(100, 100);
 }
 
 }  // namespace

@@ -68,6 +68,24 @@ class RenderTest : public TempFolderTest {
   }
   Rgba at(int x, int y) const { return pixelAt(renderer_->pixels(), x, y); }
 
+  // Renders the same stage with a new renderer and compares every pixel with ours: a frame
+  // drawn from caches, tiles or only in part must look like one drawn from nothing.
+  void expectLikeFreshRender(int w, int h, int tolerance = 0) {
+    auto fresh = makeCairoRenderer();
+    fresh->setOutputSize(w, h);
+    fresh->render(stage_);
+    int bad = 0;
+    for (int y = 0; y < h && bad < 5; ++y) {
+      for (int x = 0; x < w && bad < 5; ++x) {
+        Rgba a = pixelAt(renderer_->pixels(), x, y), b = pixelAt(fresh->pixels(), x, y);
+        if (!near(a, b.r, b.g, b.b, tolerance)) {
+          ADD_FAILURE() << "at " << x << "," << y << ": " << a << " against a fresh render's " << b;
+          ++bad;
+        }
+      }
+    }
+  }
+
   Stage stage_{100, 100, 30};
   std::unique_ptr<Renderer> renderer_ = makeCairoRenderer();
 };

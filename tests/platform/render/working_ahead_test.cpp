@@ -12,21 +12,6 @@ namespace {
 
 class WorkingAhead : public RenderTest {
  protected:
-  void expectLikeFreshRender(int w, int h, int tolerance) {
-    auto fresh = makeCairoRenderer();
-    fresh->setOutputSize(w, h);
-    fresh->render(stage_);
-    int bad = 0;
-    for (int y = 0; y < h && bad < 5; ++y) {
-      for (int x = 0; x < w && bad < 5; ++x) {
-        Rgba a = pixelAt(renderer_->pixels(), x, y), b = pixelAt(fresh->pixels(), x, y);
-        if (!near(a, b.r, b.g, b.b, tolerance)) {
-          ADD_FAILURE() << "at " << x << "," << y << ": " << a << " against a fresh render's " << b;
-          ++bad;
-        }
-      }
-    }
-  }
   static std::shared_ptr<const ShapeArt> gradientArt(double w, double h) {
     auto art = std::make_shared<ShapeArt>();
     ShapePrimitive p;
@@ -80,6 +65,70 @@ TEST_F(WorkingAhead, PreparingStaysWithinTheBudgetNearestFirst) {
   };
   EXPECT_EQ(show(0), 0);    // the nearest was made
   EXPECT_EQ(show(79), 1);  // the farthest did not fit
+}
+
+TEST_F(WorkingAhead, ArtIsPreparedEvenWhenTheScreenAloneHoldsMoreThanTheBudget) {
+  // Five full-screen layers (a view, its vignette, the launcher under it...): 20 MB at
+  // 1000 x 1000, more than the budget, which counts only what is not on screen.
+  std::vector<std::shared_ptr<const ShapeArt>> layers;
+  for (int i = 0; i < 5; ++i) {
+    layers.push_back(gradientArt(100, 100));
+    stage_.add(std::make_unique<Graphic>(layers.back()));
+  }
+  draw(1000, 1000);
+  ASSERT_GT(renderer_->stats().cacheBytes, renderer_->stats().cacheBudget);
+  auto next = gradientArt(100, 100);
+  renderer_->prepare({{next, Matrix{}}});
+  renderer_->render(stage_);
+  renderer_->finishPreparing();
+  // On to the next view; the engine says the way back leads on.
+  while (stage_.numChildren() > 0) stage_.removeChild(stage_.childAt(0));
+  stage_.add(std::make_unique<Graphic>(next));
+  renderer_->prepare({{layers[0], Matrix{}}});
+  renderer_->render(stage_);
+  EXPECT_EQ(renderer_->stats().cacheMisses, 0);
+  EXPECT_EQ(renderer_->stats().prepared, 1);
+  expectLikeFreshRender(1000, 1000, 0);
+  renderer_->finishPreparing();
+  stage_.removeChild(stage_.childAt(0));
+  stage_.add(std::make_unique<Graphic>(layers[0]));
+  renderer_->render(stage_);
+  EXPECT_EQ(renderer_->stats().cacheMisses, 0);  // kept
+}
+
+TEST_F(WorkingAhead, RastersMadeOrUnpackedIntoTheBuffersOfFreedOnesLookFresh) {
+  // Big rasters take their pixels from those freed before: a new one must start clear
+  // (two squares far apart: white between them), an unpacked one must be all its own.
+  auto twoSquares = [](Color c) {
+    auto art = std::make_shared<ShapeArt>();
+    for (double x : {0.0, 80.0}) {
+      ShapePrimitive p;
+      p.kind = ShapePrimitive::Kind::Rect;
+      p.box = Rect::of(x, 0, 20, 100);
+      p.paint.fill = c;
+      art->items.push_back(p);
+    }
+    art->bounds = Rect::of(0, 0, 100, 100);
+    return art;
+  };
+  std::vector<std::shared_ptr<const ShapeArt>> views;
+  for (int i = 0; i < 5; ++i) views.push_back(rectArt(100, 100, Color::rgb(0x102030 * (i + 1))));
+  for (const auto& v : views) stage_.add(std::make_unique<Graphic>(v));
+  draw(1000, 1000);
+  auto show = [&](std::shared_ptr<const ShapeArt> art) {
+    while (stage_.numChildren() > 0) stage_.removeChild(stage_.childAt(0));
+    stage_.add(std::make_unique<Graphic>(art));
+    renderer_->render(stage_);
+    renderer_->finishPreparing();
+  };
+  renderer_->prepare({{views[2], Matrix{}}});
+  show(twoSquares(kRed));  // made, while the views go over the budget and are freed
+  show(twoSquares(kBlue));
+  EXPECT_TRUE(near(at(500, 500), 255, 255, 255, 0)) << at(500, 500);
+  expectLikeFreshRender(1000, 1000, 0);
+  show(views[2]);  // unpacked
+  EXPECT_EQ(renderer_->stats().cacheMisses, 0);
+  expectLikeFreshRender(1000, 1000, 0);
 }
 
 TEST_F(WorkingAhead, BigStillArtIsDrawnFromTilesAsTheyShow) {
