@@ -104,17 +104,22 @@ void SlotInventory::refused(ContainerMc& s) {
   game_.context()->after(s, kRefusedGlowMs, [ref] {
     if (ContainerMc* c = ref.get()) c->setFilters({});
   });
-  double home = s.x();
-  auto step = [this, ref](double x, std::function<void()> next) {
-    ContainerMc* c = ref.get();
-    if (!c) return;
+  shakeSideways(s, s.x(), kShakeX, kShakeMs, pops_);
+}
+
+void shakeSideways(DisplayObject& target, double homeX, double dx, double stepMs, std::vector<TweenHandle>& tweens) {
+  WeakRef<DisplayObject> ref(&target);
+  std::vector<TweenHandle>* out = &tweens;
+  auto step = [ref, out, stepMs](double x, std::function<void()> next) {
+    DisplayObject* t = ref.get();
+    if (!t || !t->context()) return;
     TweenSpec spec;
     spec.to = {{TweenProperty::X, x}};
-    spec.durationMs = kShakeMs;
+    spec.durationMs = stepMs;
     spec.onComplete = std::move(next);
-    pops_.push_back(game_.context()->tween(*c, spec));
+    out->push_back(t->context()->tween(*t, spec));
   };
-  step(home + kShakeX, [step, home] { step(home - kShakeX, [step, home] { step(home, nullptr); }); });
+  step(homeX + dx, [step, homeX, dx] { step(homeX - dx, [step, homeX] { step(homeX, nullptr); }); });
 }
 
 void SlotInventory::upFun1() {

@@ -21,6 +21,10 @@ namespace eq::saving {
 
 class GameMc;
 class ContainerMc;
+
+// Right, left, home: a short sideways shake that always ends where it began, for a refused
+// drop or a refused press. Its tweens go to `tweens`, so their owner can cancel them.
+void shakeSideways(DisplayObject& target, double homeX, double dx, double stepMs, std::vector<TweenHandle>& tweens);
 struct DropRule;
 
 class SlotInventory final : public Tracked {

@@ -151,19 +151,7 @@ void SequenceLock::refuse(saving::GameMc& g) {
   for (TweenHandle& t : shake_) t.cancel();
   shake_.clear();
   setX(homeX_);
-  double home = homeX_;
-  WeakRef<SequenceLock> self(this);
-  // Right, left, home: a short shake that always ends where it began.
-  auto step = [self, home](double to, std::function<void()> next) {
-    SequenceLock* lock = self.get();
-    if (!lock) return;
-    TweenSpec spec;
-    spec.to = {{TweenProperty::X, to}};
-    spec.durationMs = kShakeMs;
-    spec.onComplete = std::move(next);
-    lock->shake_.push_back(lock->context()->tween(*lock, spec));
-  };
-  step(home + kShakeX, [step, home] { step(home - kShakeX, [step, home] { step(home, nullptr); }); });
+  saving::shakeSideways(*this, homeX_, kShakeX, kShakeMs, shake_);
 }
 
 void SequenceLock::unbindButtons() { unbindLockButtons(*this, row_ ? row_->buttons : 0); }
